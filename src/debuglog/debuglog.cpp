@@ -1,0 +1,180 @@
+// The trace call and the log file. Every write goes straight to the file
+// (an unbuffered handle), so a crash leaves the trace up to its last record.
+#include "debuglog/debuglog.h"
+
+#include <QFile>
+
+#include "engine/gamestate.h"
+#include "options/profiles.h"
+#include "platform/textformat.h"
+#include "platform/view.h"
+#include "ui/seam.h"
+
+namespace {
+
+QFile gLogFile;
+
+const QString kStarLine(64, QLatin1Char('*'));
+const QString kBarLine(64, QLatin1Char('|'));
+// The comment line starts at the sixth column.
+const QString kCommentIndent(5, QLatin1Char(' '));
+
+bool WriteRaw(const QByteArray& bytes)
+{
+    if (!gLogFile.isOpen()) return false;
+    return gLogFile.write(bytes) == bytes.size();
+}
+
+void AppendLine(QByteArray& out, const QString& line)
+{
+    out += line.toLatin1();
+    out += "\r\n";
+}
+
+QStringList SeparatorLines(int16_t nStyle)
+{
+    switch (nStyle) {
+    case 2: return {kBarLine};
+    case 3:
+        return {QString(), QStringLiteral("#-").repeated(45), QStringLiteral("-#").repeated(45)};
+    default: return {kStarLine};
+    }
+}
+
+QByteArray HeaderBytes()
+{
+    QByteArray out;
+    for (const QString& l : {kBarLine, QStringLiteral("| OMBRIX"),
+                             QStringLiteral("| version: ") + kProgramVersion,
+                             QStringLiteral("| ") + NowText(), kBarLine})
+        AppendLine(out, l);
+    return out;
+}
+
+void OpenFailed(bool bQuiet)
+{
+    gLogFile.close();
+    CurOpts().bDebug = false;
+    if (!bQuiet) {
+        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), 0,
+                QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
+    }
+    View().HideDebugMenu();
+}
+
+} // namespace
+
+QString DebugValue::Text() const
+{
+    switch (m_kind) {
+    case Kind::Empty: return QString();
+    case Kind::Int: return QString::number(m_int);
+    case Kind::Flag: return m_int ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Text: return m_text;
+    case Kind::DateTime: return FormatDateTime(m_when);
+    }
+    return QString();
+}
+
+QString DebugRecordLine(const DebugRec& rec)
+{
+    QString line = QStringLiteral("{{ ") + rec.szProc + QStringLiteral(" }}");
+    if (rec.bBegin) line += QStringLiteral(" [BEGIN]");
+    auto addSlots = [&line](const char* heading, const QString* names, const DebugValue* values) {
+        if (names[1].isEmpty() && names[2].isEmpty() && names[3].isEmpty()) return;
+        line += QLatin1String(heading);
+        for (int i = 1; i <= 3; ++i) {
+            if (names[i].isEmpty()) continue;
+            line += QLatin1Char(' ') + names[i] + QLatin1Char('=') + values[i].Text();
+        }
+    };
+    addSlots(" (input)", rec.szInName, rec.vInValue);
+    if (!rec.szRetName.isEmpty())
+        line += QStringLiteral(" (return) ") + rec.szRetName + QLatin1Char('=') + rec.vRetValue.Text();
+    addSlots(" (variables)", rec.szVarName, rec.vVarValue);
+    return line;
+}
+
+void DebugWriteLines(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines) AppendLine(out, l);
+    WriteRaw(out);
+}
+
+bool DebugFileIsOpen()
+{
+    return gLogFile.isOpen();
+}
+
+void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
+{
+    QByteArray out;
+    if (bSeparator) {
+        for (const QString& l : SeparatorLines(bDumpAll ? 3 : 1)) AppendLine(out, l);
+    }
+    AppendLine(out, DebugRecordLine(rec));
+    if (!rec.szComment.isEmpty()) AppendLine(out, kCommentIndent + QStringLiteral("--> ") + rec.szComment);
+    WriteRaw(out);
+    if (bDumpAll) DebugWriteAll();
+}
+
+void DebugSeparator(int16_t nStyle)
+{
+    DebugWriteLines(SeparatorLines(nStyle));
+}
+
+void DebugHeader()
+{
+    WriteRaw(HeaderBytes());
+}
+
+void DebugOpen(bool bClear, bool bQuiet)
+{
+    gLogFile.close();
+    gLogFile.setFileName(kDebugLogName);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                     (bClear ? QIODevice::Truncate : QIODevice::Append);
+    if (!gLogFile.open(mode)) {
+        OpenFailed(bQuiet);
+        return;
+    }
+    if (!WriteRaw(HeaderBytes())) OpenFailed(bQuiet);
+}
+
+void DebugEnd()
+{
+    DebugWriteLines({kStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
+                     QStringLiteral("Exit Program - ") + NowText(), QString()});
+    gLogFile.close();
+}
+
+void DebugClear()
+{
+    DebugEnd();
+    DebugOpen(true, false);
+    if (CurOpts().bDebug) DebugWriteLines({QStringLiteral("| Log cleared"), kBarLine});
+}
+
+void DebugSavePrompt()
+{
+    // A prompt closed without a button counts as No, whatever an earlier box
+    // left in gnMsgReturn.
+    gnMsgReturn = 0;
+    ShowMsg(QStringLiteral("Would you like to save the existing log file?"), 4,
+            QStringLiteral("Close Log File"), QStringLiteral("comp-save debug log.mp3"));
+    if (gnMsgReturn != 6) QFile::remove(kDebugLogName);
+}
+
+void DebugReopenAppend()
+{
+    gLogFile.close();
+    gLogFile.setFileName(kDebugLogName);
+    if (!gLogFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        OpenFailed(true);
+}
+
+void DebugResetForTests()
+{
+    gLogFile.close();
+}

@@ -1,0 +1,49 @@
+// The game's procedures: game and site setup, the player's commands, the
+// virus turn, net lag, site end and death.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+#include "engine/gamestate.h"
+
+// Game start and site setup.
+void StartGame();
+void InitBoard();
+void InitMap();
+void ResetObjects();
+void PlacePlayer();
+void PlaceVirus();
+
+// The key dispatcher of the main window, with the typed character code.
+void Form_KeyPress(int16_t KeyAscii);
+bool MovePlayer(Coord ctPlayer);
+
+// The virus turn.
+void VirusTurn();
+void VirusPhase();
+void MoveVirus();
+void CheckVirusCrash();
+void CheckVirusInfected();
+void KillVirus(int16_t nVirus, int16_t nEvent);
+
+// Net lag.
+enum class LagBand : uint8_t { Blue, Yellow, Red, Timeout };
+void LagDown();
+LagBand CurrentLagBand();
+// Resets the lag to 0 and its display to grey (not on Easy).
+void ResetLagDisplay();
+
+// Site end and death.
+void NewSite();
+void PlayerDead(int16_t nCause);
+
+// Colours used by the game's displays.
+namespace GameColors {
+inline const QColor Blue{0, 0, 255};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Red{255, 0, 0};
+inline const QColor Black{0, 0, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Grey{192, 192, 192};
+} // namespace GameColors

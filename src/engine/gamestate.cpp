@@ -1,0 +1,197 @@
+#include "engine/gamestate.h"
+
+#include <algorithm>
+
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "options/profiles.h"
+#include "platform/view.h"
+
+int16_t gnMapWidth = 24;
+int16_t gnMapHeight = 14;
+
+Coord gctPlayerPos = kOffMap;
+QList<Coord> gctVirusPos{kOffMap};
+QList<Coord> gctInfectedPos{kOffMap};
+QList<Coord> gctDownServerPos{kOffMap};
+int16_t gnVirusLive = 0;
+int16_t gnVirusMax = 0;
+int16_t gnInfectedCount = 0;
+int16_t gnDownServerCount = 0;
+
+bool gbGameOn = true;
+bool gbGameInit = true;
+bool gbWaitOn = false;
+bool gbEndSite = false;
+bool gbLinking = false;
+bool gbSleep = false;
+int16_t gnSitesHit = 0;
+int16_t gnReconnects = 2;
+int16_t gnPlayerDir = 5;
+int16_t gnLag = 0;
+int16_t gnColorLag = 0;
+int16_t gnGameNum = 0;
+int16_t gnMoveCount = 0;
+bool gbScoreNoLinkSite = true;
+int16_t gbScoreMinLag = 1;
+int16_t gnMsgReturn = 0;
+
+void ResetEngineState()
+{
+    gnMapWidth = 24;
+    gnMapHeight = 14;
+    gctPlayerPos = kOffMap;
+    gctVirusPos = {kOffMap};
+    gctInfectedPos = {kOffMap};
+    gctDownServerPos = {kOffMap};
+    gnVirusLive = 0;
+    gnVirusMax = 0;
+    gnInfectedCount = 0;
+    gnDownServerCount = 0;
+    gbGameOn = true;
+    gbGameInit = true;
+    gbWaitOn = false;
+    gbEndSite = false;
+    gbLinking = false;
+    gbSleep = false;
+    gnSitesHit = CurOpts().nStartSite;
+    gnReconnects = 2;
+    gnPlayerDir = 5;
+    gnLag = 0;
+    gnColorLag = 0;
+    gnGameNum = 0;
+    gnMoveCount = 0;
+    gbScoreNoLinkSite = true;
+    gbScoreMinLag = 1;
+    gnMsgReturn = 0;
+}
+
+bool PosEqual(Coord a, Coord b)
+{
+    return a.nX == b.nX && a.nY == b.nY;
+}
+
+Coord MakePos(int16_t x, int16_t y)
+{
+    return Coord{x, y};
+}
+
+bool IsOnMap(Coord ctPos)
+{
+    return ctPos.nX >= 0 && ctPos.nX < gnMapWidth && ctPos.nY >= 0 && ctPos.nY < gnMapHeight;
+}
+
+QString PosText(Coord ctPos)
+{
+    return QString::number(ctPos.nX) + QLatin1Char(',') + QString::number(ctPos.nY);
+}
+
+void MoveNumDir(Coord& ctPos, int16_t nDir)
+{
+    const Coord before = ctPos;
+    int dx = 0;
+    int dy = 0;
+    switch (nDir) {
+    case 7: dx = -1; dy = -1; break;
+    case 8: dy = -1; break;
+    case 9: dx = 1; dy = -1; break;
+    case 4: dx = -1; break;
+    case 6: dx = 1; break;
+    case 1: dx = -1; dy = 1; break;
+    case 2: dy = 1; break;
+    case 3: dx = 1; dy = 1; break;
+    default: break;
+    }
+    // Positions stay near the map, so the sum never leaves 16 bits; clamp
+    // anyway so that no caller can overflow a coordinate.
+    ctPos.nX = static_cast<int16_t>(std::clamp(ctPos.nX + dx, -32768, 32767));
+    ctPos.nY = static_cast<int16_t>(std::clamp(ctPos.nY + dy, -32768, 32767));
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("MoveNumDir"))
+                       .In(1, QStringLiteral("ctPos"), PosText(before))
+                       .In(2, QStringLiteral("nDir"), nDir)
+                       .Ret(QStringLiteral("ctPos"), PosText(ctPos)));
+    }
+}
+
+int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus)
+{
+    for (int16_t i = 1; i <= gnVirusLive; ++i) {
+        if (i != nSkipVirus && PosEqual(gctVirusPos[i], ctPos)) {
+            if (DebugOn()) {
+                DebugWrite(DebugRec(QStringLiteral("CheckVirus"))
+                               .In(1, QStringLiteral("ctPos"), PosText(ctPos))
+                               .In(2, QStringLiteral("nSkipVirus"), nSkipVirus)
+                               .Ret(QStringLiteral("gctVirusPos - index"), i));
+            }
+            return i;
+        }
+    }
+    return 0;
+}
+
+int16_t CheckInfected(Coord ctPos)
+{
+    for (int16_t i = 1; i <= gnInfectedCount; ++i) {
+        if (PosEqual(gctInfectedPos[i], ctPos)) {
+            if (DebugOn()) {
+                DebugWrite(DebugRec(QStringLiteral("CheckInfected"))
+                               .In(1, QStringLiteral("ctPos"), PosText(ctPos))
+                               .Ret(QStringLiteral("gctInfectedPos - index"), i));
+            }
+            return i;
+        }
+    }
+    return 0;
+}
+
+int16_t CheckDownServers(Coord ctPos)
+{
+    for (int16_t i = 1; i <= gnDownServerCount; ++i) {
+        if (PosEqual(gctDownServerPos[i], ctPos)) {
+            if (DebugOn()) {
+                DebugWrite(DebugRec(QStringLiteral("CheckDownServers"))
+                               .In(1, QStringLiteral("ctPos"), PosText(ctPos))
+                               .Ret(QStringLiteral("gctDownServerPos - index"), i));
+            }
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool IsCellFree(Coord ctPos, bool bCheckObjects)
+{
+    if (CheckDownServers(ctPos) != 0) return false;
+    if (!IsOnMap(ctPos)) return false;
+    if (bCheckObjects) {
+        if (CheckVirus(ctPos, 0) != 0) return false;
+        if (PosEqual(ctPos, gctPlayerPos)) return false;
+    }
+    return true;
+}
+
+void DrawViruses()
+{
+    GameView& view = View();
+    for (int16_t i = 1; i <= gnVirusLive; ++i) {
+        view.SelectCell(gctVirusPos[i]);
+        view.SetCellPicture(CellPic::Virus);
+    }
+}
+
+void EraseViruses()
+{
+    GameView& view = View();
+    for (int16_t i = 1; i <= gnVirusLive; ++i) {
+        view.SelectCell(gctVirusPos[i]);
+        view.SetCellPicture(CellPic::None);
+    }
+}
+
+void ShowVirusCount()
+{
+    GameView& view = View();
+    view.SetLabelText(StatusLabel::Virus, QString::number(gnVirusLive));
+    view.SetLabelForeColor(StatusLabel::Virus, gnVirusLive == 30 ? GameColors::Red : QColor());
+}

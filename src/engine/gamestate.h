@@ -1,0 +1,65 @@
+// The game's process-wide state: the map, the mouse, the viruses, the
+// infected cells and the counters and flags every turn reads and writes.
+#pragma once
+
+#include <QList>
+#include <cstdint>
+
+struct Coord {
+    int16_t nX = -1;
+    int16_t nY = -1;
+};
+
+constexpr Coord kOffMap{-1, -1};
+
+// Map size, set once at program start.
+extern int16_t gnMapWidth;
+extern int16_t gnMapHeight;
+
+// Object tables; entry 0 is never used, the live entries are 1 to the count.
+extern Coord gctPlayerPos;
+extern QList<Coord> gctVirusPos;
+extern QList<Coord> gctInfectedPos;
+extern QList<Coord> gctDownServerPos;
+extern int16_t gnVirusLive;
+extern int16_t gnVirusMax;
+extern int16_t gnInfectedCount;
+extern int16_t gnDownServerCount;
+
+extern bool gbGameOn;
+extern bool gbGameInit;
+extern bool gbWaitOn;
+extern bool gbEndSite;
+extern bool gbLinking;
+extern bool gbSleep;
+extern int16_t gnSitesHit;
+extern int16_t gnReconnects;
+extern int16_t gnPlayerDir;
+extern int16_t gnLag;
+extern int16_t gnColorLag;
+extern int16_t gnGameNum;
+extern int16_t gnMoveCount;
+extern bool gbScoreNoLinkSite;
+extern int16_t gbScoreMinLag;
+extern int16_t gnMsgReturn;
+
+// Geometry operations.
+bool PosEqual(Coord a, Coord b);
+Coord MakePos(int16_t x, int16_t y);
+bool IsOnMap(Coord ctPos);
+void MoveNumDir(Coord& ctPos, int16_t nDir);
+int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus);
+int16_t CheckInfected(Coord ctPos);
+int16_t CheckDownServers(Coord ctPos);
+bool IsCellFree(Coord ctPos, bool bCheckObjects);
+void DrawViruses();
+void EraseViruses();
+
+// Position as written in trace records: column, comma, row.
+QString PosText(Coord ctPos);
+
+// Shows gnVirusLive in lblVirus, red at exactly 30.
+void ShowVirusCount();
+
+// Program-start values of every game variable (for start-up and tests).
+void ResetEngineState();

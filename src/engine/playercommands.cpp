@@ -1,0 +1,195 @@
+// The key dispatcher and the player's commands: the eight moves, Wait,
+// Pause, the power-up keys and Link, and MovePlayer with its causes of death.
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "options/profiles.h"
+#include "platform/arith.h"
+#include "platform/view.h"
+#include "ui/progbarmodel.h"
+#include "ui/seam.h"
+
+namespace {
+
+enum class Command : uint8_t {
+    None, Move, Wait, Pause, AntiVirus, Reboot, Backup, Restore, SoftUpgrade, Link
+};
+
+struct Match {
+    Command cmd = Command::None;
+    int16_t nDir = 5;
+};
+
+// Compares the key with the bindings in their fixed order; the first equal
+// binding decides. The Dedicated Line binding is never consulted.
+Match MatchKey(const ControlProfile& cp, int16_t key)
+{
+    const struct {
+        int16_t binding;
+        Command cmd;
+        int16_t nDir;
+    } order[] = {
+        {cp.nMoveUp, Command::Move, 8},         {cp.nMoveUpRight, Command::Move, 9},
+        {cp.nMoveRight, Command::Move, 6},      {cp.nMoveDownRight, Command::Move, 3},
+        {cp.nMoveDown, Command::Move, 2},       {cp.nMoveDownLeft, Command::Move, 1},
+        {cp.nMoveLeft, Command::Move, 4},       {cp.nMoveUpLeft, Command::Move, 7},
+        {cp.nWait, Command::Wait, 5},           {cp.nPause, Command::Pause, 5},
+        {cp.nAntiVirus, Command::AntiVirus, 5}, {cp.nReboot, Command::Reboot, 5},
+        {cp.nBackup, Command::Backup, 5},       {cp.nRestore, Command::Restore, 5},
+        {cp.nSoftUpgrade, Command::SoftUpgrade, 5}, {cp.nLink, Command::Link, 5},
+    };
+    // No key press delivers 0, so an unbound (0) binding never matches.
+    if (key == 0) return {};
+    for (const auto& o : order) {
+        if (o.binding == key) return {o.cmd, o.nDir};
+    }
+    return {};
+}
+
+void ShowPlayerAtRest()
+{
+    View().SelectCell(gctPlayerPos);
+    View().SetCellPicture(PlayerPic(5));
+}
+
+QString KeyText(int16_t key)
+{
+    return QString::number(key) + QStringLiteral(" [") +
+           QChar(static_cast<char16_t>(static_cast<uint16_t>(key))) + QLatin1Char(']');
+}
+
+} // namespace
+
+void Form_KeyPress(int16_t KeyAscii)
+{
+    if (gbSleep || !gbGameOn) return;
+
+    gbLinking = false;
+    Coord ctTarget = gctPlayerPos;
+    bool bLagTick = true;
+
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmMain.Form_KeyPress"), true)
+                       .In(1, QStringLiteral("KeyAscii"), KeyText(KeyAscii)));
+    }
+
+    // A copy: a change of bindings takes effect from the next key press.
+    const ControlProfile* active = ActiveControlProfile();
+    const Match m = active ? MatchKey(*active, KeyAscii) : Match{};
+
+    switch (m.cmd) {
+    case Command::Move:
+        gbEndSite = false;
+        gnMoveCount = SatAdd<int16_t>(gnMoveCount, 1);
+        gnPlayerDir = m.nDir;
+        MoveNumDir(ctTarget, m.nDir);
+        if (!MovePlayer(ctTarget)) return;
+        if (!gbEndSite) VirusTurn();
+        break;
+    case Command::Wait:
+        gbEndSite = false;
+        gbWaitOn = true;
+        gnPlayerDir = 5;
+        ShowPlayerAtRest();
+        bLagTick = false;
+        LagDown();
+        VirusTurn();
+        break;
+    case Command::Pause:
+        gbEndSite = false;
+        gnPlayerDir = 5;
+        ShowPlayerAtRest();
+        VirusTurn();
+        break;
+    case Command::AntiVirus:
+    case Command::Reboot:
+    case Command::Restore:
+    case Command::SoftUpgrade:
+        break;
+    case Command::Backup:
+        bLagTick = false;
+        break;
+    case Command::Link:
+        gbEndSite = false;
+        gnMoveCount = SatAdd<int16_t>(gnMoveCount, 1);
+        gnPlayerDir = 5;
+        bLagTick = false;
+        gbLinking = true;
+        gbScoreNoLinkSite = false;
+        if (CurOpts().nDiff != 1) {
+            switch (CurrentLagBand()) {
+            case LagBand::Blue: gnLag = SatAdd<int16_t>(gnLag, 4); break;
+            case LagBand::Yellow: gnLag = SatAdd<int16_t>(gnLag, 5); break;
+            case LagBand::Red: gnLag = SatAdd<int16_t>(gnLag, 6); break;
+            case LagBand::Timeout:
+                gbLinking = false;
+                return;
+            }
+            gnLag = SatAdd<int16_t>(gnLag, 1);
+            LagDown();
+        }
+        PlaySound(QStringLiteral("ammopu3.mp3"));
+        PlacePlayer();
+        if (!gbEndSite && CurOpts().nDiff >= 3) {
+            View().Repaint();
+            Delay(325);
+            VirusTurn();
+        }
+        break;
+    case Command::None:
+        if (DebugOn()) {
+            DebugWrite(DebugRec(QStringLiteral("frmMain.Form_KeyPress"))
+                           .Comment(QStringLiteral("Invalid key pressed")));
+        }
+        return;
+    }
+
+    // Closing step.
+    if (bLagTick) LagDown();
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmMain.Form_KeyPress"))
+                       .Var(1, QStringLiteral("gbEndSite"), gbEndSite)
+                       .Var(2, QStringLiteral("gnMoveCount"), gnMoveCount)
+                       .Var(3, QStringLiteral("gbScoreNoLinkSite"), gbScoreNoLinkSite)
+                       .Ret(QStringLiteral("gnPlayerDir"), gnPlayerDir));
+    }
+}
+
+bool MovePlayer(Coord ctPlayer)
+{
+    if (CheckDownServers(ctPlayer) != 0 || !IsOnMap(ctPlayer)) return false;
+
+    GameView& view = View();
+    if (gctPlayerPos.nX != -1 && gctPlayerPos.nY != -1) {
+        view.SelectCell(gctPlayerPos);
+        view.SetCellPicture(CellPic::None);
+    }
+    gctPlayerPos = ctPlayer;
+
+    auto trace = [&](int16_t nCause, const char* comment) {
+        if (!DebugOn()) return;
+        DebugRec rec(QStringLiteral("MovePlayer"));
+        rec.In(1, QStringLiteral("ctPlayer"), PosText(ctPlayer))
+            .Ret(QStringLiteral("sucessful"), true);
+        if (nCause != 0) {
+            rec.Var(1, QStringLiteral("nCause"), nCause).Comment(QString::fromLatin1(comment));
+        }
+        DebugWrite(rec);
+    };
+
+    if (CheckInfected(gctPlayerPos) != 0) {
+        const int16_t nCause = gbLinking ? 5 : 3;
+        PlayerDead(nCause);
+        trace(nCause, "infected underfoot");
+        return true;
+    }
+    if (CheckVirus(gctPlayerPos, 0) != 0) {
+        const int16_t nCause = gbLinking ? 4 : 1;
+        PlayerDead(nCause);
+        trace(nCause, "virus underfoot");
+        return true;
+    }
+    view.SelectCell(gctPlayerPos);
+    view.SetCellPicture(PlayerPic(gnPlayerDir));
+    trace(0, nullptr);
+    return true;
+}

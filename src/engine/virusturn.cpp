@@ -1,0 +1,144 @@
+// The viruses' answer to a command: every live virus steps straight at the
+// mouse, crashes and infected cells destroy viruses, and a virus on the
+// mouse kills it.
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "options/profiles.h"
+#include "platform/arith.h"
+#include "platform/view.h"
+#include "score/score.h"
+#include "ui/seam.h"
+
+void VirusTurn()
+{
+    GameView& view = View();
+    if (!gbEndSite) {
+        if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("VirusTurn"), true));
+        VirusPhase();
+    }
+    if (CurOpts().nDiff == 4 && !gbEndSite && !gbLinking) {
+        view.Repaint();
+        Delay(300);
+        LagDown();
+        VirusPhase();
+    }
+    while (!gbEndSite && gbWaitOn) {
+        view.Repaint();
+        Delay(200);
+        LagDown();
+        VirusPhase();
+    }
+}
+
+void VirusPhase()
+{
+    if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("VirusPhase"), true));
+    EraseViruses();
+    MoveVirus();
+    CheckVirusCrash();
+    CheckVirusInfected();
+    const int16_t n = CheckVirus(gctPlayerPos, 0);
+    DrawViruses();
+    if (n != 0) {
+        PlayerDead(gbWaitOn ? 6 : 2);
+    } else {
+        WriteScoreMesg();
+    }
+}
+
+void MoveVirus()
+{
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("MoveVirus"), true)
+                       .Var(1, QStringLiteral("gnVirusLive"), gnVirusLive));
+    }
+    // Direction numbers by vertical step (up, none, down) and horizontal
+    // step (left, none, right).
+    static constexpr int16_t kDir[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    for (int16_t i = 1; i <= gnVirusLive; ++i) {
+        const Coord v = gctVirusPos[i];
+        const int h = v.nX < gctPlayerPos.nX ? 2 : (v.nX > gctPlayerPos.nX ? 0 : 1);
+        const int vert = v.nY > gctPlayerPos.nY ? 0 : (v.nY < gctPlayerPos.nY ? 2 : 1);
+        Coord next = v;
+        MoveNumDir(next, kDir[vert][h]);
+        if (IsCellFree(next, false)) gctVirusPos[i] = next;
+    }
+}
+
+void CheckVirusCrash()
+{
+    GameView& view = View();
+    bool bFirst = true;
+    int16_t i = 1;
+    while (i <= gnVirusLive) {
+        bool bCrash = false;
+        int16_t j = 0;
+        if (!PosEqual(gctVirusPos[i], gctPlayerPos)) j = CheckVirus(gctVirusPos[i], i);
+        if (j != 0) {
+            bCrash = true;
+            const Coord cell = gctVirusPos[i];
+            gnInfectedCount = SatAdd<int16_t>(gnInfectedCount, 1);
+            gctInfectedPos.append(cell);
+            view.SelectCell(cell);
+            view.SetCellPicture(CellPic::Infected);
+            if (DebugOn()) {
+                DebugWrite(DebugRec(QStringLiteral("CheckVirusCrash"), bFirst)
+                               .Var(1, QStringLiteral("bCrash (virus indexes)"),
+                                    QStringLiteral("True (") + QString::number(i) +
+                                        QStringLiteral(" & ") + QString::number(j) +
+                                        QLatin1Char(')'))
+                               .Var(2, QStringLiteral("gnInfectedCount"), gnInfectedCount)
+                               .Var(3, QStringLiteral("gnInfectedPos(") +
+                                           QString::number(gnInfectedCount) + QLatin1Char(')'),
+                                    PosText(cell))
+                               .Comment(QStringLiteral("Start flag is being used to mark multiple "
+                                                       "crashes in same function call")));
+            }
+            bFirst = false;
+            KillVirus(j, 1);
+        }
+        if (bCrash) {
+            KillVirus(i, 1);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CheckVirusInfected()
+{
+    bool bFirst = true;
+    int16_t i = 1;
+    while (i <= gnVirusLive) {
+        const int16_t n = CheckInfected(gctVirusPos[i]);
+        if (n != 0) {
+            if (DebugOn()) {
+                DebugWrite(DebugRec(QStringLiteral("CheckVirusInfected"), bFirst)
+                               .Var(1, QStringLiteral("nInfected"), n)
+                               .Var(2, QStringLiteral("virus index"), i)
+                               .Comment(QStringLiteral("Start flag is being used to mark multiple "
+                                                       "infected crashes in same function call")));
+            }
+            bFirst = false;
+            KillVirus(i, 1);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void KillVirus(int16_t nVirus, int16_t nEvent)
+{
+    if (nVirus < 1 || nVirus > gnVirusLive) return;
+    gctVirusPos.remove(nVirus);
+    gnVirusLive = static_cast<int16_t>(gnVirusLive - 1);
+    ShowVirusCount();
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("KillVirus"))
+                       .In(1, QStringLiteral("nVirus"), nVirus)
+                       .In(2, QStringLiteral("nEvent"), nEvent)
+                       .Var(1, QStringLiteral("gnVirusLive"), gnVirusLive));
+    }
+    AddPoints(nEvent);
+    if (gnVirusLive == 0) NewSite();
+}

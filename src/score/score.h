@@ -1,0 +1,41 @@
+// Score state, the points table, the score events with their bonuses, the
+// extra-reconnect rule and the queue of pending score messages.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+struct ScoreMesg {
+    QString szMesg;
+    int32_t msButtons = 0;
+    QString szTitle;
+    QString szSound;
+};
+
+extern int32_t glScore;
+extern int16_t glScoreMod[5];     // by difficulty 1 to 4
+extern int32_t glBasePoints[9];   // by event 1 to 8
+extern int32_t glPoints[9];       // by event 1 to 8, at the current difficulty
+extern int32_t glExtraLife[5];    // by difficulty 1 to 4
+extern int32_t glNextLife;
+extern QList<ScoreMesg> gScoreMesg;  // entry 0 unused
+extern int16_t gnScoreMesgNum;
+
+// The highest number of spare reconnects.
+constexpr int16_t kMaxReconnects = 5;
+
+void InitScore();
+void SetPoints();
+void AddPoints(int16_t nEvent);
+void AddScoreMesg(const QString& szMesg, const QString& szSound, int32_t msButtons,
+                  const QString& szTitle);
+void WriteScoreMesg();
+
+// The extra-life interval of the current difficulty.
+int32_t ExtraLifeOfDiff();
+// glScore shown in lblScore ("#,##0").
+void ShowScore();
+
+// Program-start state of the score module (for tests).
+void ResetScoreModule();

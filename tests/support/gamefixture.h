@@ -1,0 +1,37 @@
+// Puts every module in its program-start state with a recording view
+// installed, the way start-up leaves it before the first game.
+#pragma once
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "recordingview.h"
+
+class GameFixture {
+public:
+    // Runs in a fresh temporary current directory, so that the debug log and
+    // other files never land in the source tree.
+    GameFixture();
+    ~GameFixture();
+
+    RecordingView view;
+
+    // Sets the difficulty and recomputes the points.
+    void SetDiff(int16_t nDiff);
+    // Starts a game with a fixed clock seed.
+    void Start(uint64_t seed = 1);
+    // Empties the map and places the mouse and the viruses directly; the
+    // pictures follow.
+    void Place(Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected = {});
+    // Turns the debug log on (a fresh file) and returns its path.
+    QString EnableLog();
+    // The log's lines so far (CR LF stripped).
+    QStringList LogLines() const;
+    QString Path(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    std::function<uint64_t()> m_oldClock;
+};

@@ -1,0 +1,140 @@
+#include "recordingview.h"
+
+RecordingView::RecordingView()
+{
+    // The lag bar as the main window sets it up at start.
+    bar.SetBackColor(QColor(192, 192, 192));
+    bar.SetBarColor(QColor(0, 0, 255));
+    bar.SetMax(13);
+    bar.SetMin(0);
+    bar.SetValue(0);
+}
+
+QStringList RecordingView::BoxTitles() const
+{
+    QStringList t;
+    for (const RecordedBox& b : boxes) t << b.szTitle;
+    return t;
+}
+
+void RecordingView::Clear()
+{
+    events.clear();
+    boxes.clear();
+    delays.clear();
+    mediaCommands.clear();
+    sounds.clear();
+    pictureLog.clear();
+}
+
+void RecordingView::SelectCell(Coord ctPos)
+{
+    current = ctPos;
+}
+
+void RecordingView::SetCellPicture(CellPic pic)
+{
+    if (current.nX >= 0 && current.nX < 64 && current.nY >= 0 && current.nY < 64)
+        cells[current.nX][current.nY] = pic;
+    pictureLog.append({current, pic});
+}
+
+void RecordingView::Repaint()
+{
+    events << QStringLiteral("repaint");
+}
+
+void RecordingView::SetLabelText(StatusLabel label, const QString& text)
+{
+    labelText[int(label)] = text;
+}
+
+void RecordingView::SetLabelForeColor(StatusLabel label, const QColor& color)
+{
+    labelFore[int(label)] = color;
+}
+
+void RecordingView::SetLabelBackColor(StatusLabel label, const QColor& color)
+{
+    labelBack[int(label)] = color;
+}
+
+void RecordingView::ApplyWindowSize(int widthTw, int heightTw, int stripTw)
+{
+    windowWidthTw = widthTw;
+    windowHeightTw = heightTw;
+    stripWidthTw = stripTw;
+}
+
+void RecordingView::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cell)
+{
+    gridCols = cols;
+    gridRows = rows;
+    gridWidthTw = widthTw;
+    gridHeightTw = heightTw;
+    cellTw = cell;
+}
+
+int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle)
+{
+    RecordedBox box{szMesg, nButtons, szTitle, 0};
+    if (!answers.isEmpty()) {
+        box.nAnswer = answers.takeFirst();
+    } else {
+        box.nAnswer = nButtons == 4 ? 7 : (nButtons == 1 ? 2 : 1);
+    }
+    boxes << box;
+    events << QStringLiteral("box ") + szTitle;
+    if (onBox) onBox(box);
+    return box.nAnswer;
+}
+
+void RecordingView::MediaStop()
+{
+    mediaCommands << QStringLiteral("Stop");
+}
+
+void RecordingView::MediaClose()
+{
+    mediaCommands << QStringLiteral("Close");
+}
+
+void RecordingView::MediaOpen(const QString& path)
+{
+    mediaCommands << QStringLiteral("Open ") + path;
+    sounds << path.section(QLatin1Char('/'), -1);
+    events << QStringLiteral("sound ") + path.section(QLatin1Char('/'), -1);
+}
+
+void RecordingView::MediaPlay()
+{
+    mediaCommands << QStringLiteral("Play");
+}
+
+void RecordingView::SetBusyPointer(bool busy)
+{
+    busyPointer = busy;
+}
+
+void RecordingView::Sleep(int32_t nMilliseconds)
+{
+    delays << nMilliseconds;
+    events << QStringLiteral("delay ") + QString::number(nMilliseconds);
+}
+
+void RecordingView::ShowWebmasterLists(bool bOwned)
+{
+    ++webmasterListsShown;
+    events << (bOwned ? QStringLiteral("lists owned") : QStringLiteral("lists unowned"));
+}
+
+void RecordingView::SetDebugMenuOn(bool bOn)
+{
+    debugMenuOn = bOn;
+}
+
+void RecordingView::HideDebugMenu()
+{
+    debugMenuOn = false;
+    debugMenuHidden = true;
+}
