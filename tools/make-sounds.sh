@@ -35,10 +35,6 @@ VOICE="en-us+m3"   # espeak-ng voice and variant
 SPEED=150          # words per minute
 PITCH=38           # 0-99
 
-# Longest a voice line may last (seconds); the goodbye line plays inside a
-# two-second pause, so it gets a tighter limit.
-MAX_LEN=1.95
-
 # Loudness targets in dBFS: RMS level, and the highest peak allowed.
 RMS=-18
 PEAK=-1.5
@@ -159,24 +155,7 @@ zap
 buzz
 
 # --- check -----------------------------------------------------------------------
-# Every file must decode and be short enough: a sound never outlasts the
-# pauses the game gives it (the goodbye plays inside a 2000 ms pause).
-status=0
-for mp3 in "$out"/*.mp3; do
-    # mpg123 decodes like the game does (gapless, encoder padding removed).
-    if command -v mpg123 >/dev/null 2>&1; then
-        mpg123 -q -w "$work/check.wav" "$mp3" 2>/dev/null || rm -f "$work/check.wav"
-        len=$( [[ -s "$work/check.wav" ]] && soxi -D "$work/check.wav" || true)
-        rm -f "$work/check.wav"
-    else
-        len=$(sox "$mp3" -n stat 2>&1 | awk '/^Length/ { print $3 }')
-    fi
-    limit="$MAX_LEN"
-    [[ "$(basename "$mp3")" == "comp-goodbye.mp3" ]] && limit=1.9
-    if [[ -z "$len" ]] || awk -v l="$len" -v m="$limit" 'BEGIN { exit !(l > m) }'; then
-        echo "make-sounds: $(basename "$mp3") is ${len:-undecodable} s (limit $limit s)" >&2
-        status=1
-    fi
-    printf '%-30s %6.3f s %7d bytes\n' "$(basename "$mp3")" "${len:-0}" "$(stat -c %s "$mp3")"
-done
-exit "$status"
+# Decode every file again and print its duration and size.
+if [[ "$out" == "$(cd "$here/../assets/sounds" 2>/dev/null && pwd)" ]]; then
+    "$here/check-assets.sh"
+fi
