@@ -1,0 +1,36 @@
+#include "ui/frmHelp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Ombrix Help"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("txtHelp"));
+    m_browser->setOpenExternalLinks(false);
+    layout->addWidget(m_browser);
+    resize(680, 600);
+}
+
+void frmHelp::ShowDefaultTopic()
+{
+    const QFileInfo file(QDir::current().filePath(kHelpFileName));
+    if (file.isFile() && file.isReadable()) {
+        m_browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        // A reload goes back to the top.
+        m_browser->scrollToAnchor(QStringLiteral("top"));
+    } else {
+        m_browser->setHtml(QStringLiteral(
+            "<h2>Help file not found</h2>"
+            "<p>The help file <b>%1</b> should be in the game's folder, %2.</p>"
+            "<p>Starting the game with its launcher, <tt>ombrix</tt>, links it there.</p>")
+                               .arg(kHelpFileName.toHtmlEscaped(), QDir::currentPath().toHtmlEscaped()));
+    }
+}

@@ -1,0 +1,227 @@
+#include "ui/frmMsgBox.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/twips.h"
+#include "ui/uifonts.h"
+
+using namespace MsgBoxTw;
+
+MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
+                          double mainWidth, const std::function<double(double)>& wrappedHeight,
+                          int16_t nButtons)
+{
+    MsgBoxLayout l;
+    l.mesgWidth = mesgWidth;
+    l.mesgHeight = mesgHeight;
+    // Wider than the main window: the text wraps at the window's width.
+    if (l.mesgWidth > mainWidth) {
+        l.wrap = true;
+        l.mesgWidth = mainWidth;
+        l.mesgHeight = wrappedHeight(mainWidth);
+    }
+    // At least as wide as the title needs.
+    if (titleWidth > l.mesgWidth) l.mesgWidth = titleWidth;
+
+    const double H = l.mesgHeight;
+    const double W = l.mesgWidth;
+    l.boxHeight = H + kTop + kGap + kButtonHeight + kBottom;
+    l.boxWidth = W + kLeft + kGap;
+    l.buttonTop = H + kTop + kGap;
+    switch (nButtons) {
+    case 0: {
+        const double minWidth = kLeft + kButtonWidth + kGap;
+        if (l.boxWidth < minWidth) l.boxWidth = minWidth;
+        l.buttons = 1;
+        l.button1Left = (l.boxWidth - minWidth) / 2 + kLeft;
+        break;
+    }
+    case 1:
+    case 4: {
+        const double minWidth = kLeft + kButtonWidth + kLeft + kButtonWidth + kGap;
+        if (l.boxWidth < minWidth) l.boxWidth = minWidth;
+        l.buttons = 2;
+        l.button1Left = (l.boxWidth - minWidth) / 2 + kLeft;
+        l.button2Left = l.button1Left + kButtonWidth + kLeft;
+        break;
+    }
+    default:
+        // No button set the program asks for: nothing is arranged.
+        l.buttons = 0;
+        break;
+    }
+    return l;
+}
+
+QString MsgBoxText(const QString& szMesg)
+{
+    QString text = szMesg;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+namespace {
+
+// A window icon that shows nothing: the box has no icon of its own.
+QIcon NoIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    return QIcon(pm);
+}
+
+} // namespace
+
+frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
+                     const QString& szTitle)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("frmMsgBox"));
+    setWindowTitle(szTitle);
+    setWindowIcon(NoIcon());
+    setModal(true);
+
+    const QFont font = UiFont(false);
+    const QString text = MsgBoxText(szMesg);
+
+    m_lblMesg = new QLabel(this);
+    m_lblMesg->setObjectName(QStringLiteral("lblMesg"));
+    m_lblMesg->setFont(font);
+    m_lblMesg->setTextFormat(Qt::PlainText);
+    m_lblMesg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblMesg->setText(text);
+
+    m_lblTitleTest = new QLabel(this);
+    m_lblTitleTest->setObjectName(QStringLiteral("lblTitleTest"));
+    m_lblTitleTest->setFont(font);
+    m_lblTitleTest->setTextFormat(Qt::PlainText);
+    m_lblTitleTest->setText(szTitle);
+    m_lblTitleTest->hide();
+
+    // Both labels measure their text on one line per text line.
+    const QFontMetricsF fm(font);
+    const QRectF big(0, 0, 1e6, 1e6);
+    const QSizeF mesgPx = text.isEmpty() ? QSizeF(0, fm.height())
+                                         : fm.boundingRect(big, Qt::AlignLeft | Qt::AlignTop, text).size();
+    const double titlePx = fm.horizontalAdvance(szTitle);
+    auto wrappedHeight = [&](double widthTw) {
+        const QRectF r(0, 0, widthTw / kTwipsPerPixel, 1e6);
+        return PxToTwips(fm.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
+    };
+    m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
+                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons);
+
+    m_lblMesg->setWordWrap(m_layout.wrap);
+    m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
+    m_lblTitleTest->setGeometry(TwipsRect(kLeft, 480, PxToTwips(std::ceil(titlePx)), PxToTwips(fm.height())));
+
+    QPushButton* ok = MakeButton("cmdOK", QStringLiteral("&Ok"), 1);
+    QPushButton* cancel = MakeButton("cmdCancel", QStringLiteral("&Cancel"), 2);
+    QPushButton* yes = MakeButton("cmdYes", QStringLiteral("&Yes"), 6);
+    QPushButton* no = MakeButton("cmdNo", QStringLiteral("&No"), 7);
+
+    switch (nButtons) {
+    case 0: m_shown = {ok}; m_default = m_cancel = ok; break;
+    case 1: m_shown = {ok, cancel}; m_default = ok; m_cancel = cancel; m_cancelCode = 2; break;
+    case 4: m_shown = {yes, no}; m_default = yes; m_cancel = no; m_cancelCode = 7; break;
+    default: break;
+    }
+    for (QPushButton* b : {ok, cancel, yes, no}) b->setVisible(m_shown.contains(b));
+    for (int i = 0; i < m_shown.size(); ++i) {
+        const double left = i == 0 ? m_layout.button1Left : m_layout.button2Left;
+        m_shown[i]->setGeometry(TwipsRect(left, m_layout.buttonTop, kButtonWidth, kButtonHeight));
+    }
+    if (m_default) {
+        m_default->setDefault(true);
+        m_default->setFocus();
+    }
+
+    setFixedSize(TwipsToPx(m_layout.boxWidth - kFrameWidth), TwipsToPx(m_layout.boxHeight - kFrameHeight));
+}
+
+QPushButton* frmMsgBox::MakeButton(const char* name, const QString& caption, int16_t code)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(UiFont(false));
+    b->setAutoDefault(true);
+    connect(b, &QPushButton::clicked, this, [this, code] {
+        m_code = code;
+        accept();
+    });
+    return b;
+}
+
+int16_t frmMsgBox::Run()
+{
+    m_code = 0;
+    exec();
+    return m_code;
+}
+
+void frmMsgBox::reject()
+{
+    // Closing a question without a button must not reuse the answer of an
+    // earlier box (a stale Yes would end a game); it is taken as No or
+    // Cancel, as the system's own message box does.
+    if (m_code == 0) m_code = m_cancelCode;
+    QDialog::reject();
+}
+
+void frmMsgBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        // Escape presses the cancel button (on a one-button box, OK).
+        if (m_cancel) m_cancel->click();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter presses the button that has the focus, else the default.
+        QPushButton* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused && m_shown.contains(focused) ? focused : m_default;
+        if (target) target->click();
+        return;
+    }
+    // The underlined letters work without Alt too, as in a system dialog.
+    const QString t = event->text().toLower();
+    if (t.size() == 1) {
+        for (QPushButton* b : std::as_const(m_shown)) {
+            const int amp = b->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < b->text().size() && b->text().at(amp + 1).toLower() == t.at(0)) {
+                b->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMsgBox::showEvent(QShowEvent* event)
+{
+    // Centred over the main window, or on the screen before it shows.
+    QWidget* owner = parentWidget();
+    QRect area;
+    if (owner && owner->isVisible()) {
+        area = owner->frameGeometry();
+    } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+        area = s->availableGeometry();
+    }
+    if (area.isValid()) {
+        const QSize outer = frameGeometry().size();
+        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    QDialog::showEvent(event);
+}

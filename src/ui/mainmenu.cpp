@@ -1,0 +1,154 @@
+// The main window's menu bar: every item with its caption, access key,
+// shortcut, tick and enabled and visible state, and its command.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/frmMain.h"
+
+QMenu* frmMain::MakeMenu(QMenu* parent, const char* name, const QString& caption)
+{
+    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* frmMain::MakeItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QAction* frmMain::MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
+    a->setProperty("Index", index);
+    return a;
+}
+
+void frmMain::ConnectMenuCommand(QAction* item, std::function<void()> command)
+{
+    connect(item, &QAction::triggered, this, [item, command = std::move(command)] {
+        // Qt has already flipped a tickable item's tick; the commands set
+        // their ticks themselves from the tick as it was.
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        if (command) command();
+    });
+}
+
+void frmMain::BuildMenus()
+{
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* s = menu->addSeparator();
+        s->setObjectName(QString::fromLatin1(name));
+    };
+    auto ticked = [](QAction* a, bool bTicked) {
+        a->setCheckable(true);
+        a->setChecked(bTicked);
+    };
+
+    // Game
+    QMenu* game = MakeMenu(nullptr, "menGame", QStringLiteral("&Game"));
+    QAction* newGame = MakeItem(game, "menNewGame", QStringLiteral("&New Game"));
+    newGame->setShortcut(QKeySequence(Qt::Key_F2));
+    ConnectMenuCommand(newGame, [this] { menNewGame_Click(); });
+    separator(game, "menFileSep1");
+    QAction* login = MakeItem(game, "menChangePlayer", QStringLiteral("&Player Login..."));
+    login->setShortcut(QKeySequence(Qt::Key_F5));
+    login->setEnabled(false);
+    QAction* lists = MakeItem(game, "menHighScores", QStringLiteral("&Webmaster Lists..."));
+    lists->setShortcut(QKeySequence(Qt::Key_F6));
+    ConnectMenuCommand(lists, [this] { menHighScores_Click(); });
+    separator(game, "menFileSep2");
+    QAction* quit = MakeItem(game, "menQuit", QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ConnectMenuCommand(quit, [this] { menQuit_Click(); });
+
+    // Options
+    QMenu* options = MakeMenu(nullptr, "menOptions", QStringLiteral("&Options"));
+    m_menSound = MakeItem(options, "menSound", QStringLiteral("&Sound"));
+    m_menSound->setShortcut(QKeySequence(Qt::Key_F3));
+    ticked(m_menSound, true);
+    ConnectMenuCommand(m_menSound, [this] { menSound_Click(); });
+    m_menGrid = MakeItem(options, "menGrid", QStringLiteral("&Grid"));
+    m_menGrid->setShortcut(QKeySequence(Qt::Key_F4));
+    ticked(m_menGrid, true);
+    ConnectMenuCommand(m_menGrid, [this] { menGrid_Click(); });
+    QAction* controls = MakeItem(options, "menControls", QStringLiteral("&Controls..."));
+    ConnectMenuCommand(controls, [this] { menControls_Click(); });
+    separator(options, "menFileSep3");
+    MakeItem(options, "menDownServers", QStringLiteral("D&own Servers"))->setEnabled(false);
+    MakeItem(options, "menSafeMode", QStringLiteral("Safe &Mode"))->setEnabled(false);
+
+    QMenu* diff = MakeMenu(options, "menDiff", QStringLiteral("&Difficulty"));
+    const QString diffCaptions[] = {QStringLiteral("&Easy"), QStringLiteral("&Normal"),
+                                    QStringLiteral("&Hard"), QStringLiteral("Night&mare")};
+    for (int i = 1; i <= 4; ++i) {
+        QAction* a = MakeArrayItem(diff, "menDiffLevel", i, diffCaptions[i - 1]);
+        ticked(a, i == 2);
+        ConnectMenuCommand(a, [this, i] { menDiffLevel_Click(static_cast<int16_t>(i)); });
+        m_menDiffLevel[i] = a;
+    }
+
+    QMenu* powerUps = MakeMenu(options, "menPowerUps", QStringLiteral("&Power-Ups"));
+    MakeItem(powerUps, "menReboot", QStringLiteral("&Reboot"))->setEnabled(false);
+    MakeItem(powerUps, "menBackup", QStringLiteral("&Backup/Restore"))->setEnabled(false);
+    MakeItem(powerUps, "menAntiVirus", QStringLiteral("&Anti-Virus Software"))->setEnabled(false);
+    MakeItem(powerUps, "menSoftUpgrade", QStringLiteral("&Software Upgrade"))->setEnabled(false);
+    MakeItem(powerUps, "menDedLine", QStringLiteral("&Dedicated Line"))->setEnabled(false);
+    separator(powerUps, "menFileSep4");
+    MakeItem(powerUps, "menPUDownload", QStringLiteral("&Power-Up Download"))->setEnabled(false);
+
+    QMenu* startSite = MakeMenu(options, "menStartSite", QStringLiteral("S&tarting Site"));
+    for (int i = 0; i <= 9; ++i) {
+        QAction* a = MakeArrayItem(startSite, "menStartSiteNum", i, QStringLiteral("&%1").arg(i));
+        ticked(a, i == 0);
+        ConnectMenuCommand(a, [this, i] { menStartSiteNum_Click(static_cast<int16_t>(i)); });
+        m_menStartSiteNum[i] = a;
+    }
+
+    QMenu* mapSize = MakeMenu(options, "menMapSize", QStringLiteral("Map Si&ze"));
+    const QString sizeCaptions[] = {QStringLiteral("&Tiny (# x #)"), QStringLiteral("&Small (# x #)"),
+                                    QStringLiteral("&Normal (24 x 14)"), QStringLiteral("&Large (# x #)"),
+                                    QStringLiteral("&Huge (# x #)")};
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = MakeArrayItem(mapSize, "menSizeSetting", i, sizeCaptions[i - 1]);
+        ticked(a, i == 3);
+        a->setEnabled(i == 3);
+        // Choosing the one map size there is changes nothing.
+        ConnectMenuCommand(a, {});
+    }
+
+    // Debug: the commands are connected by the debug log's own code.
+    m_menDebug = MakeMenu(nullptr, "menDebug", QStringLiteral("&Debug"));
+    m_menUseDL = MakeItem(m_menDebug, "menUseDL", QStringLiteral("&Use Debug Log"));
+    ticked(m_menUseDL, false);
+    m_menClearDL = MakeItem(m_menDebug, "menClearDL", QStringLiteral("&Clear Debug Log"));
+    m_menClearDL->setEnabled(false);
+    m_menMarkDL = MakeItem(m_menDebug, "menMarkDL", QStringLiteral("&Mark Debug Log..."));
+    m_menMarkDL->setEnabled(false);
+
+    // Help
+    QMenu* help = MakeMenu(nullptr, "menHelp", QStringLiteral("&Help"));
+    // The F1 in the caption is text; the key itself works window-wide.
+    QAction* helpFile = MakeItem(help, "menHelpFile", QStringLiteral("&Help...          F1"));
+    ConnectMenuCommand(helpFile, [this] { menHelpFile_Click(); });
+    QAction* howPlay = MakeItem(help, "menHowPlay", QStringLiteral("How to &Play..."));
+    howPlay->setEnabled(false);
+    howPlay->setVisible(false);
+    MakeItem(help, "menScoring", QStringLiteral("&Scoring..."))->setEnabled(false);
+    separator(help, "menFileSep5");
+    QAction* credits = MakeItem(help, "menCredits", QStringLiteral("&Credits..."));
+    ConnectMenuCommand(credits, [this] { menCredits_Click(); });
+    QAction* about = MakeItem(help, "menAbout", QStringLiteral("&About..."));
+    ConnectMenuCommand(about, [this] { menAbout_Click(); });
+
+    auto* helpKey = new QAction(this);
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::WindowShortcut);
+    connect(helpKey, &QAction::triggered, this, [this] { menHelpFile_Click(); });
+    addAction(helpKey);
+}

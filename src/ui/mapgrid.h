@@ -1,0 +1,59 @@
+// grdMap: the map grid, a widget of our own that paints equal cells, each
+// with one picture or none, with switchable lines between them. One cell
+// at a time is addressed (the current cell), as the engine draws.
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+
+#include "platform/view.h"
+
+class MapGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapGrid(QWidget* parent = nullptr);
+
+    // Column and row count; pictures of cells that remain are kept.
+    void SetCols(int cols);
+    void SetRows(int rows);
+    int Cols() const { return m_cols; }
+    int Rows() const { return m_rows; }
+
+    // Every column's width and every row's height, in twips.
+    void SetCellSizeTwips(int cellTw);
+    int CellSizeTwips() const { return m_cellTw; }
+    int CellSizePx() const;
+
+    // The lines between cells.
+    void SetGridLines(bool bOn);
+    bool GridLines() const { return m_lines; }
+
+    // The current cell: column first, then row, as the grid's Col and Row.
+    void SetCol(int col) { m_col = col; }
+    void SetRow(int row) { m_row = row; }
+    int Col() const { return m_col; }
+    int Row() const { return m_row; }
+
+    // The current cell's picture; None clears it.
+    void SetCellPicture(CellPic pic);
+    CellPic Picture(int col, int row) const;
+
+    // The pixel rectangle of a cell inside the widget.
+    QRect CellRect(int col, int row) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Resize(int cols, int rows);
+    QPoint Origin() const;
+    int Pitch() const;
+
+    int m_cols = 0;
+    int m_rows = 0;
+    int m_cellTw = 480;
+    bool m_lines = true;
+    int m_col = 0;
+    int m_row = 0;
+    QVector<CellPic> m_cells;
+};

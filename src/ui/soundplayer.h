@@ -1,0 +1,51 @@
+// mmcSound: the media player that plays the sound files. It takes the
+// commands Stop, Close, Open and Play; one sound at a time.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void Stop() = 0;
+    virtual void Close() = 0;
+    virtual void Open(const QString& path) = 0;
+    virtual void Play() = 0;
+};
+
+// A whole MP3 file decoded to signed 16-bit PCM, interleaved.
+struct DecodedSound {
+    QByteArray pcm;
+    int sampleRate = 0;
+    int channels = 0;
+    bool IsValid() const { return !pcm.isEmpty() && sampleRate > 0 && channels > 0; }
+};
+
+// Decodes an MP3 file with libmpg123; an empty result when the file is
+// missing or holds no audio.
+DecodedSound DecodeMp3File(const QString& path);
+
+class SoundWorker;
+class QThread;
+
+// The player: Open decodes the whole file into memory, Play starts a
+// QAudioSink on the default output reading that buffer. The sink lives on a
+// thread of its own, so playback goes on while the game's thread sleeps in
+// a timed pause. Without an audio device every command stays silent.
+class Mpg123SoundPlayer final : public SoundOutput {
+public:
+    Mpg123SoundPlayer();
+    ~Mpg123SoundPlayer() override;
+
+    void Stop() override;
+    void Close() override;
+    void Open(const QString& path) override;
+    void Play() override;
+
+private:
+    std::unique_ptr<QThread> m_thread;
+    SoundWorker* m_worker = nullptr;  // lives on m_thread
+    DecodedSound m_sound;
+};

@@ -1,0 +1,25 @@
+// Window geometry is kept in twips (1/1440 inch) wherever a number can be
+// seen; it becomes pixels only here, at the widget boundary. 15 twips make
+// one pixel at 96 dpi; Qt scales the pixels for high-dpi screens.
+#pragma once
+
+#include <QRect>
+#include <cmath>
+
+constexpr double kTwipsPerPixel = 15.0;
+
+inline int TwipsToPx(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+inline double PxToTwips(double px)
+{
+    return px * kTwipsPerPixel;
+}
+
+// A control's Left, Top, Width, Height in twips as a pixel rectangle.
+inline QRect TwipsRect(double left, double top, double width, double height)
+{
+    return QRect(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
+}

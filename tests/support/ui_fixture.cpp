@@ -1,0 +1,141 @@
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "modal.h"
+#include "options/optionsfile.h"
+#include "options/profiles.h"
+#include "platform/random.h"
+#include "score/highscores.h"
+#include "score/score.h"
+#include "ui/mapgrid.h"
+
+void RecordingSound::Open(const QString& path)
+{
+    commands << QStringLiteral("Open ") + path;
+    opened << path.section(QLatin1Char('/'), -1);
+}
+
+UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed)
+{
+    m_oldDir = QDir::currentPath();
+    m_oldClock = gClockSeedSource;
+    QDir::setCurrent(m_dir.path());
+    gClockSeedSource = [seed] { return seed; };
+
+    DebugResetForTests();
+    ResetOptionsModule();
+    ResetEngineState();
+    ResetScoreModule();
+    ResetHighScores();
+    gnMsgReturn = 0;
+
+    // Start-up reads both files; they exist, so it reports nothing.
+    if (configure) configure();
+    SaveOptions();
+    WriteHighScores();
+
+    // A box that no test answers would hold the test for good: after three
+    // seconds it is noted and closed.
+    m_guard.setInterval(200);
+    QObject::connect(&m_guard, &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            m_seenModal = nullptr;
+            return;
+        }
+        if (w != m_seenModal) {
+            m_seenModal = w;
+            m_seenSince.start();
+            return;
+        }
+        if (m_seenSince.elapsed() < 3000) return;
+        strayBoxes << w->windowTitle();
+        m_seenModal = nullptr;
+        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isVisible())
+            ok->click();
+        else if (auto* no = w->findChild<QPushButton*>(QStringLiteral("cmdNo")); no && no->isVisible())
+            no->click();
+        else
+            w->close();
+    });
+    m_guard.start();
+
+    auto recorder = std::make_unique<RecordingSound>();
+    sound = recorder.get();
+    window = new frmMain(std::move(recorder));
+    window->SetEndAction([this] { ++ended; });
+    window->Form_Load();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+}
+
+UiFixture::~UiFixture()
+{
+    m_guard.stop();
+    delete window;
+    DebugResetForTests();
+    gClockSeedSource = m_oldClock;
+    QDir::setCurrent(m_oldDir);
+}
+
+QAction* UiFixture::Item(const QString& name) const
+{
+    return window->findChild<QAction*>(name);
+}
+
+QLabel* UiFixture::Label(const QString& name) const
+{
+    return window->findChild<QLabel*>(name);
+}
+
+void UiFixture::Place(Coord mouse, const QList<Coord>& viruses)
+{
+    for (int x = 0; x < gnMapWidth; ++x) {
+        for (int y = 0; y < gnMapHeight; ++y) {
+            window->SelectCell(MakePos(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+            window->SetCellPicture(CellPic::None);
+        }
+    }
+    gctPlayerPos = mouse;
+    gctVirusPos = {kOffMap};
+    gctVirusPos.append(viruses);
+    gnVirusLive = static_cast<int16_t>(viruses.size());
+    gnVirusMax = gnVirusLive;
+    gctInfectedPos = {kOffMap};
+    gnInfectedCount = 0;
+    gnPlayerDir = 5;
+    DrawViruses();
+    window->SelectCell(mouse);
+    window->SetCellPicture(PlayerPic(5));
+    sound->Clear();
+}
+
+CellPic UiFixture::At(int x, int y) const
+{
+    return window->Grid()->Picture(x, y);
+}
+
+QString UiFixture::Path(const QString& name) const
+{
+    return m_dir.filePath(name);
+}
+
+void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen)
+{
+    WhenModal([buttonName, seen](QWidget* w) {
+        if (seen) {
+            seen->seen = true;
+            seen->title = w->windowTitle();
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblMesg"))) seen->text = l->text();
+        }
+        if (auto* b = w->findChild<QPushButton*>(buttonName)) b->click();
+        else w->close();
+    });
+}

@@ -1,0 +1,79 @@
+// The real main window for window tests: a fresh temporary current
+// directory, every module in its program-start state, frmMain created,
+// started up and shown offscreen, with a recording media player in place of
+// the real one so that no test plays audio.
+#pragma once
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "engine/gamestate.h"
+#include "ui/frmMain.h"
+#include "ui/soundplayer.h"
+
+// The media player double: keeps the commands it was sent.
+class RecordingSound final : public SoundOutput {
+public:
+    QStringList commands;  // "Stop", "Close", "Open <path>", "Play"
+    QStringList opened;    // file names opened, without the folder
+
+    void Stop() override { commands << QStringLiteral("Stop"); }
+    void Close() override { commands << QStringLiteral("Close"); }
+    void Open(const QString& path) override;
+    void Play() override { commands << QStringLiteral("Play"); }
+    void Clear()
+    {
+        commands.clear();
+        opened.clear();
+    }
+};
+
+class UiFixture {
+public:
+    // configure runs on the default profile before it is written to the
+    // options file that start-up reads.
+    explicit UiFixture(const std::function<void()>& configure = {}, uint64_t seed = 7);
+    ~UiFixture();
+
+    frmMain* window = nullptr;
+    RecordingSound* sound = nullptr;
+    int ended = 0;  // times Quit ended the program
+    // Titles of message boxes no test answered (closed by the guard).
+    QStringList strayBoxes;
+
+    QAction* Item(const QString& name) const;
+    QLabel* Label(const QString& name) const;
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+
+    // Empties the map and puts the mouse and the viruses directly.
+    void Place(Coord mouse, const QList<Coord>& viruses);
+    CellPic At(int x, int y) const;
+    QString Path(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+    std::function<uint64_t()> m_oldClock;
+    QTimer m_guard;
+    QPointer<QWidget> m_seenModal;
+    QElapsedTimer m_seenSince;
+};
+
+// The message box's text and title as it opens, then a click on a button.
+struct SeenBox {
+    QString title;
+    QString text;
+    bool seen = false;
+};
+void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen = {});

@@ -1,0 +1,223 @@
+// The message box: its layout arithmetic in twips, the real box's
+// geometry, and the codes its buttons and keys leave in gnMsgReturn.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "modal.h"
+#include "ui/frmMsgBox.h"
+#include "ui/seam.h"
+#include "ui/twips.h"
+#include "ui_fixture.h"
+
+class TestUiMsgBox : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void lineBreaks_data();
+    void lineBreaks();
+    void realBoxGeometry();
+    void longMessageWrapsAtWindowWidth();
+    void returnCodes_data();
+    void returnCodes();
+    void titleBarClose_data();
+    void titleBarClose();
+};
+
+void TestUiMsgBox::layout_data()
+{
+    QTest::addColumn<double>("mesgW");
+    QTest::addColumn<double>("mesgH");
+    QTest::addColumn<double>("titleW");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<double>("boxW");
+    QTest::addColumn<double>("left1");
+    QTest::addColumn<double>("left2");
+    QTest::addColumn<bool>("wrap");
+
+    // The worked example: a line 3000 wide, a short title, Yes and No.
+    QTest::newRow("3000 wide, Yes/No") << 3000.0 << 195.0 << 900.0 << 4 << 3360.0 << 325.0 << 1680.0 << false;
+    // Very short texts: the minimum widths.
+    QTest::newRow("short, OK") << 300.0 << 195.0 << 300.0 << 0 << 1595.0 << 120.0 << 0.0 << false;
+    QTest::newRow("short, Yes/No") << 300.0 << 195.0 << 300.0 << 4 << 2950.0 << 120.0 << 1475.0 << false;
+    QTest::newRow("short, OK/Cancel") << 300.0 << 195.0 << 300.0 << 1 << 2950.0 << 120.0 << 1475.0 << false;
+    // One word under a long title: as wide as the title needs + 360.
+    QTest::newRow("long title") << 600.0 << 195.0 << 5000.0 << 0 << 5360.0 << (5360.0 - 1595.0) / 2 + 120
+                                << 0.0 << false;
+    // Wider than the main window: wrapped at its width.
+    QTest::newRow("wraps") << 20000.0 << 195.0 << 900.0 << 0 << 12336.0 << (12336.0 - 1595.0) / 2 + 120
+                           << 0.0 << true;
+    // Fractional twips stay exact.
+    QTest::newRow("odd width") << 3001.0 << 195.0 << 0.0 << 4 << 3361.0 << 325.5 << 1680.5 << false;
+}
+
+void TestUiMsgBox::layout()
+{
+    QFETCH(double, mesgW);
+    QFETCH(double, mesgH);
+    QFETCH(double, titleW);
+    QFETCH(int, buttons);
+    QFETCH(double, boxW);
+    QFETCH(double, left1);
+    QFETCH(double, left2);
+    QFETCH(bool, wrap);
+
+    const double mainW = 11976;
+    const double wrappedH = 3 * mesgH;
+    const MsgBoxLayout l = LayOutMsgBox(mesgW, mesgH, titleW, mainW, [&](double) { return wrappedH; },
+                                        static_cast<int16_t>(buttons));
+    const double H = wrap ? wrappedH : mesgH;
+    QCOMPARE(l.wrap, wrap);
+    QCOMPARE(l.boxWidth, boxW);
+    QCOMPARE(l.boxHeight, H + 195 + 240 + 375 + 455);
+    QCOMPARE(l.button1Left, left1);
+    if (buttons != 0) QCOMPARE(l.button2Left, left2);
+    QCOMPARE(l.buttonTop, H + 435);
+    QCOMPARE(l.buttons, buttons == 0 ? 1 : 2);
+}
+
+void TestUiMsgBox::lineBreaks_data()
+{
+    QTest::addColumn<QString>("mesg");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("LF") << "one\ntwo" << 2;
+    QTest::newRow("CR") << "one\rtwo" << 2;
+    QTest::newRow("CR LF is one break") << "one\r\ntwo" << 2;
+    QTest::newRow("mixed") << "a\rb\nc" << 3;
+}
+
+void TestUiMsgBox::lineBreaks()
+{
+    QFETCH(QString, mesg);
+    QFETCH(int, lines);
+    QCOMPARE(MsgBoxText(mesg).split(QLatin1Char('\n')).size(), lines);
+
+    // The box grows by one text line per break.
+    QWidget owner;
+    frmMsgBox one(&owner, 11976, QStringLiteral("one"), 0, QStringLiteral("T"));
+    frmMsgBox box(&owner, 11976, mesg, 0, QStringLiteral("T"));
+    const double lineH = one.Layout().mesgHeight;
+    QVERIFY(qAbs(box.Layout().mesgHeight - lines * lineH) <= 15 * lines);
+}
+
+void TestUiMsgBox::realBoxGeometry()
+{
+    QWidget owner;
+    frmMsgBox box(&owner, 11976, QStringLiteral("Would you like to play another game?"), 4,
+                  QStringLiteral("Play Again?"));
+    const MsgBoxLayout& l = box.Layout();
+    auto* yes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"));
+    auto* no = box.findChild<QPushButton*>(QStringLiteral("cmdNo"));
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* mesg = box.findChild<QLabel*>(QStringLiteral("lblMesg"));
+    QVERIFY(yes && no && ok && mesg);
+    QCOMPARE(yes->text(), QStringLiteral("&Yes"));
+    QCOMPARE(no->text(), QStringLiteral("&No"));
+    QVERIFY(!ok->isVisibleTo(&box));
+    QVERIFY(yes->isDefault());
+    QCOMPARE(yes->geometry(), TwipsRect(l.button1Left, l.buttonTop, 1235, 375));
+    QCOMPARE(no->geometry(), TwipsRect(l.button2Left, l.buttonTop, 1235, 375));
+    QCOMPARE(mesg->pos(), QPoint(8, 13));
+    QCOMPARE(box.windowTitle(), QStringLiteral("Play Again?"));
+    // The pair is centred in the client area.
+    const int client = box.width();
+    QVERIFY(qAbs((yes->geometry().left() + no->geometry().right()) / 2.0 - client / 2.0) <= 1.5);
+    // The title is measured in the hidden label.
+    auto* titleTest = box.findChild<QLabel*>(QStringLiteral("lblTitleTest"));
+    QVERIFY(titleTest && !titleTest->isVisibleTo(&box));
+    QCOMPARE(titleTest->text(), QStringLiteral("Play Again?"));
+}
+
+void TestUiMsgBox::longMessageWrapsAtWindowWidth()
+{
+    UiFixture f;
+    QString longLine;
+    for (int i = 0; i < 40; ++i) longLine += QStringLiteral("virus ");
+    auto seen = std::make_shared<SeenBox>();
+    double boxWidth = 0;
+    bool wrapped = false;
+    int labelWidth = 0;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<frmMsgBox*>(w);
+        boxWidth = box->Layout().boxWidth;
+        wrapped = box->findChild<QLabel*>(QStringLiteral("lblMesg"))->wordWrap();
+        labelWidth = box->findChild<QLabel*>(QStringLiteral("lblMesg"))->width();
+        box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ShowMsg(longLine, 0, QStringLiteral("Long"), QString());
+    QVERIFY(wrapped);
+    QCOMPARE(boxWidth, 11976.0 + 360);
+    QCOMPARE(labelWidth, TwipsToPx(11976));
+}
+
+void TestUiMsgBox::returnCodes_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("press");  // a button's name or a key
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("OK: Enter") << 0 << "Enter" << 1;
+    QTest::newRow("OK: Escape") << 0 << "Escape" << 1;
+    QTest::newRow("OK: cmdOK") << 0 << "cmdOK" << 1;
+    QTest::newRow("OK/Cancel: Enter") << 1 << "Enter" << 1;
+    QTest::newRow("OK/Cancel: Escape") << 1 << "Escape" << 2;
+    QTest::newRow("OK/Cancel: cmdCancel") << 1 << "cmdCancel" << 2;
+    QTest::newRow("Yes/No: Enter") << 4 << "Enter" << 6;
+    QTest::newRow("Yes/No: Escape") << 4 << "Escape" << 7;
+    QTest::newRow("Yes/No: cmdYes") << 4 << "cmdYes" << 6;
+    QTest::newRow("Yes/No: cmdNo") << 4 << "cmdNo" << 7;
+    QTest::newRow("Yes/No: access key N") << 4 << "n" << 7;
+    QTest::newRow("Yes/No: access key Y") << 4 << "y" << 6;
+}
+
+void TestUiMsgBox::returnCodes()
+{
+    QFETCH(int, buttons);
+    QFETCH(QString, press);
+    QFETCH(int, code);
+
+    UiFixture f;
+    gnMsgReturn = 0;
+    WhenModal([press](QWidget* w) {
+        if (press == QLatin1String("Enter"))
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (press == QLatin1String("Escape"))
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (press.size() == 1)
+            QTest::keyClick(w, press.at(0).toLatin1());
+        else
+            w->findChild<QPushButton*>(press)->click();
+    });
+    ShowMsg(QStringLiteral("Question?"), static_cast<int16_t>(buttons), QStringLiteral("Title"), QString());
+    QCOMPARE(int(gnMsgReturn), code);
+    QVERIFY(f.strayBoxes.isEmpty());
+}
+
+void TestUiMsgBox::titleBarClose_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("code");
+    // An OK box closed from its title bar leaves the previous answer.
+    QTest::newRow("OK") << 0 << 6;
+    // A question closed so is answered with its cancel button, never with a
+    // stale Yes.
+    QTest::newRow("Yes/No") << 4 << 7;
+    QTest::newRow("OK/Cancel") << 1 << 2;
+}
+
+void TestUiMsgBox::titleBarClose()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, code);
+
+    UiFixture f;
+    gnMsgReturn = 6;
+    WhenModal([](QWidget* w) { w->close(); });
+    ShowMsg(QStringLiteral("Closed from the title bar"), static_cast<int16_t>(buttons), QStringLiteral("Title"),
+            QString());
+    QCOMPARE(int(gnMsgReturn), code);
+}
+
+QTEST_MAIN(TestUiMsgBox)
+#include "test_ui_msgbox.moc"
