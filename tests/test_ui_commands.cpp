@@ -1,9 +1,11 @@
 // The main window's commands on the real window: New Game and Quit with
 // their questions, refusals during a Wait or a pause, the difficulty by
 // right click, the starting site, sound, About and Credits.
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
+#include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "modal.h"
 #include "options/profiles.h"
@@ -18,6 +20,9 @@ private slots:
     void newGameQuestion_data();
     void newGameQuestion();
     void newGameWithoutGameAsksNothing();
+    void newGameOffersScoreBeforeStarting();
+    void quitWithDebugLogClosesIt();
+    void debugMenuStates();
     void quitQuestion_data();
     void quitQuestion();
     void quitWithoutGameEndsAtOnce();
@@ -81,6 +86,56 @@ void TestUiCommands::newGameWithoutGameAsksNothing()
     QCOMPARE(gnGameNum, int16_t(games + 1));
     QVERIFY(gbGameOn);
     QVERIFY(f.strayBoxes.isEmpty());
+}
+
+void TestUiCommands::newGameOffersScoreBeforeStarting()
+{
+    UiFixture f;
+    glScore = 500;  // enough for the empty lists
+    const int16_t games = gnGameNum;
+    auto titles = std::make_shared<QStringList>();
+    AnswerInTurn({QStringLiteral("cmdYes"), QStringLiteral("cmdOK"), QString()}, titles);
+    f.Item(QStringLiteral("menNewGame"))->trigger();
+
+    QCOMPARE(*titles, (QStringList{"Start New Game", "New Webmaster", "Webmaster Lists"}));
+    QCOMPARE(gnGameNum, int16_t(games + 1));
+    QCOMPARE(f.Label("lblScore")->text(), QStringLiteral("0"));
+    QVERIFY(f.strayBoxes.isEmpty());
+}
+
+void TestUiCommands::quitWithDebugLogClosesIt()
+{
+    UiFixture f;
+    CurOpts().bSound = false;
+    CurOpts().bDebug = true;
+    DebugOpen(true, true);
+    auto titles = std::make_shared<QStringList>();
+    AnswerInTurn({QStringLiteral("cmdYes"), QStringLiteral("cmdYes")}, titles);
+    f.Item(QStringLiteral("menQuit"))->trigger();
+
+    QCOMPARE(*titles, (QStringList{"Quit Ombrix", "Close Log File"}));
+    QCOMPARE(f.ended, 1);
+    QVERIFY(!CurOpts().bDebug);
+    QFile log(f.Path(kDebugLogName));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromLatin1(log.readAll()).contains(QStringLiteral("frmMain.menQuit_Click")));
+    QVERIFY(f.strayBoxes.isEmpty());
+}
+
+void TestUiCommands::debugMenuStates()
+{
+    UiFixture f;
+    QAction* use = f.Item(QStringLiteral("menUseDL"));
+    QAction* clear = f.Item(QStringLiteral("menClearDL"));
+    QAction* mark = f.Item(QStringLiteral("menMarkDL"));
+    f.window->SetDebugMenuOn(true);
+    QVERIFY(use->isChecked() && clear->isEnabled() && mark->isEnabled());
+    f.window->SetDebugMenuOn(false);
+    QVERIFY(!use->isChecked() && !clear->isEnabled() && !mark->isEnabled());
+    f.window->SetDebugMenuOn(true);
+    f.window->HideDebugMenu();
+    QVERIFY(!use->isChecked());
+    QVERIFY(!f.Item(QStringLiteral("menDebug"))->isVisible());
 }
 
 void TestUiCommands::quitQuestion_data()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setOpenExternalLinks(false);
+    m_browser->document()->setDocumentMargin(12);
     layout->addWidget(m_browser);
     resize(680, 600);
 }

@@ -63,6 +63,9 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ombrix"));
+    // A window of fixed size: no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("frmMainClient"));

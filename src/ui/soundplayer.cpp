@@ -110,6 +110,10 @@ private:
 
 Mpg123SoundPlayer::Mpg123SoundPlayer() : m_thread(std::make_unique<QThread>())
 {
+    // The audio service's connection is made here, on the program's own
+    // thread, so that it lives as long as the program rather than the
+    // sound thread.
+    (void)QMediaDevices::defaultAudioOutput();
     m_thread->setObjectName(QStringLiteral("mmcSound"));
     m_worker = new SoundWorker;
     m_worker->moveToThread(m_thread.get());

@@ -139,3 +139,31 @@ void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen)
         else w->close();
     });
 }
+
+void AnswerInTurn(const QStringList& buttons, std::shared_ptr<QStringList> titles)
+{
+    struct State {
+        QStringList buttons;
+        std::shared_ptr<QStringList> titles;
+        QPointer<QWidget> last;
+        QElapsedTimer since;
+        std::function<void()> poll;
+    };
+    auto st = std::make_shared<State>();
+    st->buttons = buttons;
+    st->titles = std::move(titles);
+    st->since.start();
+    st->poll = [st]() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible() && (st->last.isNull() || w != st->last.data())) {
+            st->last = w;
+            st->titles->append(w->windowTitle());
+            const QString name = st->buttons.takeFirst();
+            if (auto* b = name.isEmpty() ? nullptr : w->findChild<QPushButton*>(name)) b->click();
+            else w->close();
+        }
+        if (!st->buttons.isEmpty() && st->since.elapsed() < 10000) QTimer::singleShot(10, st->poll);
+        else st->poll = nullptr;  // ends the cycle
+    };
+    QTimer::singleShot(0, st->poll);
+}

@@ -77,3 +77,8 @@ struct SeenBox {
     bool seen = false;
 };
 void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen = {});
+
+// Answers the next modal windows in turn: the n-th window that opens gets
+// the n-th button pressed (an empty name closes it). Their titles are
+// appended to `titles` in the order they opened.
+void AnswerInTurn(const QStringList& buttons, std::shared_ptr<QStringList> titles);
