@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList kSpecial = {"Enter", "Backspace", "Space", "Escape", "Tab"};
+const QStringList kNamedKeys = {"Enter", "Backspace", "Space", "Escape", "Tab"};
 
 // A custom profile with its own keys: the letters from `first` on for the
 // eleven window bindings, and power-up keys from `power` on.
@@ -259,7 +259,7 @@ void TestFrmCommandList::controls()
         auto* c = qobject_cast<QComboBox*>(w);
         QStringList items;
         for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
-        QCOMPARE(items, kSpecial);
+        QCOMPARE(items, kNamedKeys);
         // Before the window is filled: "Enter", remembering the keypad key.
         QCOMPARE(c->currentText(), QString("Enter"));
         const int i = name.section('_', 1).toInt();
@@ -381,7 +381,7 @@ void TestFrmCommandList::opening()
     for (int i = 0; i < 11; ++i) {
         QCOMPARE(m_dlg->PrevKey(i), keys[i]);
         // A named key is its selected list entry; a character has none.
-        QCOMPARE(Box(i)->currentIndex(), kSpecial.indexOf(keys[i]));
+        QCOMPARE(Box(i)->currentIndex(), kNamedKeys.indexOf(keys[i]));
     }
     QCOMPARE(ProfileList()->count(), 5);
     QCOMPARE(ProfileList()->itemText(4), QString("Custom 1"));
@@ -475,7 +475,7 @@ void TestFrmCommandList::pasting()
     Box(8)->lineEdit()->selectAll();
     Box(8)->lineEdit()->insert(pasted);
     QCOMPARE(Shown(8), shown);
-    QCOMPARE(Box(8)->currentIndex(), SpecialKeyNames().indexOf(shown));
+    QCOMPARE(Box(8)->currentIndex(), NamedKeyList().indexOf(shown));
     QCOMPARE(int(m_dlg->GetCmbKey(8)), code);
     QCOMPARE(m_dlg->PrevKey(8), shown);
 }

@@ -15,7 +15,7 @@ private slots:
     void codeOfText_data();
     void codeOfText();
     void builtInKeysReadBack();
-    void specialList();
+    void namedKeyList();
     void reserved_data();
     void reserved();
 };
@@ -84,16 +84,16 @@ void TestKeyNames::builtInKeysReadBack()
     }
 }
 
-void TestKeyNames::specialList()
+void TestKeyNames::namedKeyList()
 {
     const QStringList expected = {"Enter", "Backspace", "Space", "Escape", "Tab"};
-    QCOMPARE(SpecialKeyNames(), expected);
+    QCOMPARE(NamedKeyList(), expected);
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(SpecialKeyIndex(SpecialKeyCode(i)), i);
-        QCOMPARE(SpecialKeyNameIndex(expected[i]), i);
+        QCOMPARE(NamedKeyIndex(NamedKeyCode(i)), i);
+        QCOMPARE(NamedKeyListIndex(expected[i]), i);
     }
-    QCOMPARE(SpecialKeyNameIndex("tab"), -1);
-    QCOMPARE(SpecialKeyIndex(97), -1);
+    QCOMPARE(NamedKeyListIndex("tab"), -1);
+    QCOMPARE(NamedKeyIndex(97), -1);
 }
 
 void TestKeyNames::reserved_data()

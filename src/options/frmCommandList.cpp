@@ -137,7 +137,7 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
         // would become "Enter") and nothing added to the list.
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(SpecialKeyNames());
+        box->addItems(NamedKeyList());
         box->setToolTip(QString::fromLatin1(kKeyBoxInfo[i].tooltip));
         // A narrow box for one key; its list opens wide enough for the
         // longest name.
@@ -283,7 +283,7 @@ QString frmCommandList::KeyText(int index) const
 void frmCommandList::ShowKeyText(int index, const QString& szKey)
 {
     QComboBox* box = cmbKey[index];
-    const int n = SpecialKeyNameIndex(szKey);
+    const int n = NamedKeyListIndex(szKey);
     box->setCurrentIndex(n);
     box->setEditText(n >= 0 ? box->itemText(n) : szKey);
 }
@@ -341,7 +341,7 @@ void frmCommandList::Form_Activate()
 void frmCommandList::SetCmbKey(int16_t index, int16_t code)
 {
     QComboBox* box = cmbKey[index];
-    const int n = SpecialKeyIndex(code);
+    const int n = NamedKeyIndex(code);
     if (n >= 0) {
         box->setCurrentIndex(n);
         box->setEditText(box->itemText(n));
@@ -362,7 +362,7 @@ void frmCommandList::SetCmbKey(int16_t index, int16_t code)
 int16_t frmCommandList::GetCmbKey(int16_t index) const
 {
     const int n = KeyListIndex(index);
-    if (n >= 0) return SpecialKeyCode(n);
+    if (n >= 0) return NamedKeyCode(n);
     const QString szText = KeyText(index);
     // A box emptied a moment ago still holds its previous key.
     return KeyCodeOfText(szText.isEmpty() ? m_szPrevKey[index] : szText);
@@ -394,17 +394,11 @@ void frmCommandList::cmbKey_Change(int index)
         // Pasted text: a list name in any letter case is that key, anything
         // else counts as its first character.
         bReduced = true;
-        const QStringList& names = SpecialKeyNames();
-        const int n = names.indexOf(szText, 0);
-        int nFolded = -1;
-        for (int k = 0; k < names.size() && n < 0; ++k) {
-            if (names[k].compare(szText, Qt::CaseInsensitive) == 0) nFolded = k;
+        QString szName;
+        for (const QString& name : NamedKeyList()) {
+            if (name.compare(szText, Qt::CaseInsensitive) == 0) szName = name;
         }
-        if (n >= 0 || nFolded >= 0) {
-            szText = names[n >= 0 ? n : nFolded];
-        } else {
-            szText = szText.left(1);
-        }
+        szText = szName.isEmpty() ? szText.left(1).toUpper() : szName;
     }
 
     if (szText == m_szPrevKey[index]) {

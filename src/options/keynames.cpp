@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr int16_t kSpecialCodes[5] = {13, 8, 32, 27, 9};
+constexpr int16_t kNamedKeyCodes[5] = {13, 8, 32, 27, 9};
 
 } // namespace
 
-const QStringList& SpecialKeyNames()
+const QStringList& NamedKeyList()
 {
     static const QStringList names = {QStringLiteral("Enter"), QStringLiteral("Backspace"),
                                       QStringLiteral("Space"), QStringLiteral("Escape"),
@@ -14,29 +14,29 @@ const QStringList& SpecialKeyNames()
     return names;
 }
 
-int16_t SpecialKeyCode(int nListIndex)
+int16_t NamedKeyCode(int nListIndex)
 {
     if (nListIndex < 0 || nListIndex >= 5) return 0;
-    return kSpecialCodes[nListIndex];
+    return kNamedKeyCodes[nListIndex];
 }
 
-int SpecialKeyIndex(int16_t nCode)
+int NamedKeyIndex(int16_t nCode)
 {
     for (int i = 0; i < 5; ++i) {
-        if (kSpecialCodes[i] == nCode) return i;
+        if (kNamedKeyCodes[i] == nCode) return i;
     }
     return -1;
 }
 
-int SpecialKeyNameIndex(const QString& szName)
+int NamedKeyListIndex(const QString& szName)
 {
-    return SpecialKeyNames().indexOf(szName);
+    return NamedKeyList().indexOf(szName);
 }
 
 QString KeyName(int16_t nCode)
 {
-    const int nSpecial = SpecialKeyIndex(nCode);
-    if (nSpecial >= 0) return SpecialKeyNames().at(nSpecial);
+    const int nNamed = NamedKeyIndex(nCode);
+    if (nNamed >= 0) return NamedKeyList().at(nNamed);
     if (nCode == 0) return QString();
     // The simple one-to-one case mapping, so that every character shown
     // reads back as the code it came from (a full mapping turns some
@@ -46,8 +46,8 @@ QString KeyName(int16_t nCode)
 
 int16_t KeyCodeOfText(const QString& szText)
 {
-    const int nSpecial = SpecialKeyNameIndex(szText);
-    if (nSpecial >= 0) return kSpecialCodes[nSpecial];
+    const int nNamed = NamedKeyListIndex(szText);
+    if (nNamed >= 0) return kNamedKeyCodes[nNamed];
     if (szText.isEmpty()) return 0;
     return static_cast<int16_t>(szText.at(0).toLower().unicode());
 }

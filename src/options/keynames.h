@@ -10,13 +10,13 @@
 
 // The five keys that are chosen by name from a key box's list, in list
 // order: "Enter", "Backspace", "Space", "Escape", "Tab".
-const QStringList& SpecialKeyNames();
+const QStringList& NamedKeyList();
 // Their codes, in the same order: 13, 8, 32, 27, 9.
-int16_t SpecialKeyCode(int nListIndex);
+int16_t NamedKeyCode(int nListIndex);
 // The list position of a named key's code, or -1 for any other code.
-int SpecialKeyIndex(int16_t nCode);
+int NamedKeyIndex(int16_t nCode);
 // The list position of a key name, compared exactly, or -1.
-int SpecialKeyNameIndex(const QString& szName);
+int NamedKeyListIndex(const QString& szName);
 
 // The on-screen name of a binding: one of the five names, otherwise the
 // character of the code in upper case. An unbound key (0) has no name.
