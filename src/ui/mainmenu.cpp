@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "debuglog/debugmenu.h"
 #include "ui/frmMain.h"
 
 QMenu* frmMain::MakeMenu(QMenu* parent, const char* name, const QString& caption)
@@ -130,6 +131,9 @@ void frmMain::BuildMenus()
     m_menClearDL->setEnabled(false);
     m_menMarkDL = MakeItem(m_menDebug, "menMarkDL", QStringLiteral("&Mark Debug Log..."));
     m_menMarkDL->setEnabled(false);
+    ConnectMenuCommand(m_menUseDL, [] { menUseDL_Click(); });
+    ConnectMenuCommand(m_menClearDL, [] { menClearDL_Click(); });
+    ConnectMenuCommand(m_menMarkDL, [this] { menMarkDL_Click(this); });
 
     // Help
     QMenu* help = MakeMenu(nullptr, "menHelp", QStringLiteral("&Help"));
