@@ -25,7 +25,8 @@
 namespace {
 
 const QString kFillerPicture = QStringLiteral(":/assets/pictures/filler.svg");
-constexpr int kFillerSize = 120;
+constexpr int kFillerSize = 104;
+constexpr int kRowHeight = 36;
 
 constexpr int kSlotNumWidth = 32;
 constexpr int kNameWidth = 200;
@@ -111,8 +112,7 @@ void frmHighScore::BuildControls()
             for (QLabel* l : {lblName, lblSitesHit[0], lblScore[0]}) l->setFont(bold);
             row->addWidget(lblName);
         } else {
-            pctSlot[i]->setFrameShape(QFrame::Panel);
-            pctSlot[i]->setFrameShadow(QFrame::Sunken);
+            pctSlot[i]->setFrameShape(QFrame::StyledPanel);
             lblSlotNum[i] = new QLabel(QString::number(i) + QLatin1Char(':'), pctSlot[i]);
             SetIndex(lblSlotNum[i], "lblSlotNum", i);
             lblSlotNum[i]->setFixedWidth(kSlotNumWidth);
@@ -131,6 +131,7 @@ void frmHighScore::BuildControls()
         }
         row->addWidget(lblSitesHit[i]);
         row->addWidget(lblScore[i]);
+        if (i > 0) pctSlot[i]->setFixedHeight(kRowHeight);
         rows->addWidget(pctSlot[i]);
     }
     rows->addStretch();
@@ -272,6 +273,19 @@ void frmHighScore::ShowHighScores(int16_t nType, int16_t nDiff)
 void frmHighScore::FillRows(int16_t nType, int16_t nDiff)
 {
     if ((nType != 0 && nType != 1) || !ValidDiff(nDiff)) return;
+
+    // A name being typed into the open box is never overwritten: it stays
+    // when the same list is shown again, and is taken as entered when
+    // another list replaces it.
+    int16_t nKeep = 0;
+    for (int16_t i = 1; i <= 10; ++i) {
+        if (focusWidget() != txtName[i] || !IsOpenNameBox(m_nShownType, m_nShownDiff, i)) continue;
+        if (nType == m_nShownType && nDiff == m_nShownDiff) {
+            nKeep = i;
+        } else {
+            txtName_LostFocus(i);
+        }
+    }
     m_nShownType = nType;
     m_nShownDiff = nDiff;
 
@@ -285,8 +299,10 @@ void frmHighScore::FillRows(int16_t nType, int16_t nDiff)
     for (int16_t i = 1; i <= 10; ++i) {
         const HighScoreRec& e = gHighScores[nType][nDiff][i];
         SetRowColors(i, false);
-        txtName[i]->setText(e.szWebmaster);
-        txtName[i]->setCursorPosition(0);
+        if (i != nKeep) {
+            txtName[i]->setText(e.szWebmaster);
+            txtName[i]->setCursorPosition(0);
+        }
         lblSitesHit[i]->setText(FormatSignedField(e.nSites));
         lblScore[i]->setText(FormatScore(e.lScore));
     }
@@ -318,7 +334,16 @@ void frmHighScore::UpdateNameBoxes()
 bool frmHighScore::event(QEvent* e)
 {
     const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && !m_bClosing) Form_Load();
+    if (e->type() == QEvent::WindowDeactivate) {
+        // Another window of the game (a message box) takes over; coming
+        // back from it starts the window afresh. Switching to another
+        // program does not.
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != this) m_bLoadOnActivate = true;
+    } else if (e->type() == QEvent::WindowActivate && m_bLoadOnActivate && !m_bClosing) {
+        m_bLoadOnActivate = false;
+        Form_Load();
+    }
     return handled;
 }
 

@@ -79,6 +79,9 @@ private:
     // Off while the window sets its own option buttons.
     bool m_bEventsEnabled = true;
     bool m_bClosing = false;
+    // The activation step is due: at the first showing and after another
+    // window of the game was active.
+    bool m_bLoadOnActivate = true;
 };
 
 // Shows the window modally; owner is the main window, or nullptr after a
