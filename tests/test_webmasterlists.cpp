@@ -190,11 +190,13 @@ private slots:
                                        retName + QStringLiteral("=-3 (variables) nType=") + QString::number(kind) +
                                        QStringLiteral(" nDiff=2 frmHighScore.txtName(Index).Text=Eve \"E\"")));
 
-        // The other kind's box is still open and takes its own name.
+        // The other kind's box is still open and takes its own name, as the
+        // file will give it back.
         const int other = 1 - kind;
         QVERIFY(IsOpenNameBox(other, 2, 3));
-        QVERIFY(NameEntered(other, 2, 3, QString()));
-        QCOMPARE(gHighScores[other][2][3].szWebmaster, QString());
+        QVERIFY(NameEntered(other, 2, 3, QStringLiteral("\u20ac\u00e9")));
+        QCOMPARE(gHighScores[other][2][3].szWebmaster, QStringLiteral("?\u00e9"));
+        QCOMPARE(StoredList(other, 2), List(other, 2));
     }
 
     void otherBoxesTakeNoName_data()

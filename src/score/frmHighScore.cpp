@@ -422,7 +422,11 @@ void frmHighScore::txtName_GotFocus(int16_t Index)
 void frmHighScore::txtName_LostFocus(int16_t Index)
 {
     txtName[Index]->setCursor(Qt::ArrowCursor);
-    if (NameEntered(m_nShownType, m_nShownDiff, Index, txtName[Index]->text())) UpdateNameBoxes();
+    if (NameEntered(m_nShownType, m_nShownDiff, Index, txtName[Index]->text())) {
+        txtName[Index]->setText(gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster);
+        txtName[Index]->setCursorPosition(0);
+        UpdateNameBoxes();
+    }
 }
 
 void frmHighScore::CommitFocusedName()

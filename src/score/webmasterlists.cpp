@@ -117,7 +117,9 @@ bool NameEntered(int16_t nType, int16_t nDiff, int16_t nIndex, const QString& sz
                        .Var(2, QStringLiteral("nDiff"), nDiff)
                        .Var(3, QStringLiteral("frmHighScore.txtName(Index).Text"), szName));
     }
-    gHighScores[nType][nDiff][nIndex].szWebmaster = szName;
+    // Kept as the file stores it: a character outside Latin-1 becomes "?"
+    // here too, so the list shows what the next start will read.
+    gHighScores[nType][nDiff][nIndex].szWebmaster = QString::fromLatin1(szName.toLatin1());
     WriteHighScores();
     return true;
 }
