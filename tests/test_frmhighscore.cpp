@@ -259,6 +259,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.Button("cmdDone"));
         QVERIFY(w.dlg.isVisible());  // Enter moves to Done, it does not press it
 
+        w.Shot();
         QCOMPARE(gnGlobalSlot, int16_t(-3));
         QCOMPARE(gHighScores[kAllTime][2][3].szWebmaster, QStringLiteral("Zed"));
         QCOMPARE(StoredName(kAllTime, 2, 3), QStringLiteral("Zed"));
@@ -303,6 +304,7 @@ private slots:
         QCOMPARE(w.Name(1)->text(), QStringLiteral("Me"));
         QCOMPARE(w.HighlightedRows(), QList<int>{2});
         QVERIFY(w.TryTyping(2, QStringLiteral("Kim")));
+        w.Shot();
         QCOMPARE(w.Name(2)->text(), QStringLiteral("Kim"));
         QVERIFY(fx.LogLines().contains(QStringLiteral("{{ frmHighScore.optType_Click }} [BEGIN] (input) Index=0")));
 

@@ -10,6 +10,7 @@
 #include "gamefixture.h"
 #include "options/optionsfile.h"
 #include "options/profiles.h"
+#include "score/highscores.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class TestOptionsFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstStartUsesDefaultsAndQuitWritesThem()
+    void firstStartReportsBothFilesAndQuitWritesTheDefaults()
     {
         GameFixture fx;
         LoadOptions();
@@ -107,6 +108,10 @@ private slots:
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
         QCOMPARE(gopOpts.size(), 1);
         QCOMPARE(gopOpts[0], DefaultProfile());
+        // Start-up goes on to the webmaster lists, which have no file either.
+        LoadHighScores();
+        QCOMPARE(fx.view.BoxTitles(),
+                 (QStringList{QStringLiteral("Error: LoadOptions"), QStringLiteral("Error: LoadHighScoresError")}));
 
         QVERIFY(SaveOptions());
         QCOMPARE(ReadFile(kOptionsFileName), kDefaultFile);
