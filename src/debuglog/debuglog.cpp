@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <charconv>
+
 #include "engine/gamestate.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
@@ -16,8 +18,6 @@ QFile gLogFile;
 
 const QString kStarLine(64, QLatin1Char('*'));
 const QString kBarLine(64, QLatin1Char('|'));
-// The comment line starts at the sixth column.
-const QString kCommentIndent(5, QLatin1Char(' '));
 
 bool WriteRaw(const QByteArray& bytes)
 {
@@ -27,8 +27,15 @@ bool WriteRaw(const QByteArray& bytes)
 
 void AppendLine(QByteArray& out, const QString& line)
 {
-    out += line.toLatin1();
+    AppendLatin1(out, line);
     out += "\r\n";
+}
+
+void AppendNumber(QByteArray& out, long long v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr - buf);
 }
 
 QStringList SeparatorLines(int16_t nStyle)
@@ -76,23 +83,57 @@ QString DebugValue::Text() const
     return QString();
 }
 
-QString DebugRecordLine(const DebugRec& rec)
+void AppendLatin1(QByteArray& out, QStringView text)
 {
-    QString line = QStringLiteral("{{ ") + rec.szProc + QStringLiteral(" }}");
-    if (rec.bBegin) line += QStringLiteral(" [BEGIN]");
-    auto addSlots = [&line](const char* heading, const QString* names, const DebugValue* values) {
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* dst = out.data() + at;
+    for (QChar c : text) *dst++ = c.unicode() < 256 ? char(c.unicode()) : '?';
+}
+
+void DebugValue::AppendTo(QByteArray& out) const
+{
+    switch (m_kind) {
+    case Kind::Empty: break;
+    case Kind::Int: AppendNumber(out, m_int); break;
+    case Kind::Flag: out += m_int ? "True" : "False"; break;
+    case Kind::Text: AppendLatin1(out, m_text); break;
+    case Kind::DateTime: AppendLatin1(out, FormatDateTime(m_when)); break;
+    }
+}
+
+void AppendRecordLine(QByteArray& out, const DebugRec& rec)
+{
+    out += "{{ ";
+    AppendLatin1(out, rec.szProc);
+    out += " }}";
+    if (rec.bBegin) out += " [BEGIN]";
+    auto addSlots = [&out](const char* heading, const QString* names, const DebugValue* values) {
         if (names[1].isEmpty() && names[2].isEmpty() && names[3].isEmpty()) return;
-        line += QLatin1String(heading);
+        out += heading;
         for (int i = 1; i <= 3; ++i) {
             if (names[i].isEmpty()) continue;
-            line += QLatin1Char(' ') + names[i] + QLatin1Char('=') + values[i].Text();
+            out += ' ';
+            AppendLatin1(out, names[i]);
+            out += '=';
+            values[i].AppendTo(out);
         }
     };
     addSlots(" (input)", rec.szInName, rec.vInValue);
-    if (!rec.szRetName.isEmpty())
-        line += QStringLiteral(" (return) ") + rec.szRetName + QLatin1Char('=') + rec.vRetValue.Text();
+    if (!rec.szRetName.isEmpty()) {
+        out += " (return) ";
+        AppendLatin1(out, rec.szRetName);
+        out += '=';
+        rec.vRetValue.AppendTo(out);
+    }
     addSlots(" (variables)", rec.szVarName, rec.vVarValue);
-    return line;
+}
+
+QString DebugRecordLine(const DebugRec& rec)
+{
+    QByteArray line;
+    AppendRecordLine(line, rec);
+    return QString::fromLatin1(line);
 }
 
 void DebugWriteLines(const QStringList& lines)
@@ -109,12 +150,19 @@ bool DebugFileIsOpen()
 
 void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
 {
-    QByteArray out;
+    // One buffer, reused, and one write per record.
+    static QByteArray out;
+    out.clear();
     if (bSeparator) {
         for (const QString& l : SeparatorLines(bDumpAll ? 3 : 1)) AppendLine(out, l);
     }
-    AppendLine(out, DebugRecordLine(rec));
-    if (!rec.szComment.isEmpty()) AppendLine(out, kCommentIndent + QStringLiteral("--> ") + rec.szComment);
+    AppendRecordLine(out, rec);
+    out += "\r\n";
+    if (!rec.szComment.isEmpty()) {
+        out += "     --> ";
+        AppendLatin1(out, rec.szComment);
+        out += "\r\n";
+    }
     WriteRaw(out);
     if (bDumpAll) DebugWriteAll();
 }

@@ -24,6 +24,8 @@ public:
     // Integers in plain decimal, flags "True"/"False", texts unchanged,
     // nothing as an empty text, a date-time in the system's formats.
     QString Text() const;
+    // Appends the text in the log's single-byte code page.
+    void AppendTo(QByteArray& out) const;
     bool IsEmpty() const { return m_kind == Kind::Empty; }
 
 private:
@@ -77,6 +79,10 @@ struct DebugRec {
 
 // The record as its one line of text ("{{ proc }} ...").
 QString DebugRecordLine(const DebugRec& rec);
+// The same, appended in the log's single-byte code page, without line end.
+void AppendRecordLine(QByteArray& out, const DebugRec& rec);
+// Appends text in the log's code page: characters outside Latin-1 become "?".
+void AppendLatin1(QByteArray& out, QStringView text);
 
 // The trace call. Callers call it only while logging is on.
 void DebugWrite(const DebugRec& rec, bool bSeparator = false, bool bDumpAll = false);

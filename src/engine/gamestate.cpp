@@ -66,21 +66,6 @@ void ResetEngineState()
     gnMsgReturn = 0;
 }
 
-bool PosEqual(Coord a, Coord b)
-{
-    return a.nX == b.nX && a.nY == b.nY;
-}
-
-Coord MakePos(int16_t x, int16_t y)
-{
-    return Coord{x, y};
-}
-
-bool IsOnMap(Coord ctPos)
-{
-    return ctPos.nX >= 0 && ctPos.nX < gnMapWidth && ctPos.nY >= 0 && ctPos.nY < gnMapHeight;
-}
-
 QString PosText(Coord ctPos)
 {
     return QString::number(ctPos.nX) + QLatin1Char(',') + QString::number(ctPos.nY);
@@ -116,8 +101,10 @@ void MoveNumDir(Coord& ctPos, int16_t nDir)
 
 int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus)
 {
-    for (int16_t i = 1; i <= gnVirusLive; ++i) {
-        if (i != nSkipVirus && PosEqual(gctVirusPos[i], ctPos)) {
+    const Coord* virus = gctVirusPos.constData();
+    const int16_t n = gnVirusLive;
+    for (int16_t i = 1; i <= n; ++i) {
+        if (PosEqual(virus[i], ctPos) && i != nSkipVirus) {
             if (DebugOn()) {
                 DebugWrite(DebugRec(QStringLiteral("CheckVirus"))
                                .In(1, QStringLiteral("ctPos"), PosText(ctPos))
@@ -132,8 +119,10 @@ int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus)
 
 int16_t CheckInfected(Coord ctPos)
 {
-    for (int16_t i = 1; i <= gnInfectedCount; ++i) {
-        if (PosEqual(gctInfectedPos[i], ctPos)) {
+    const Coord* infected = gctInfectedPos.constData();
+    const int16_t n = gnInfectedCount;
+    for (int16_t i = 1; i <= n; ++i) {
+        if (PosEqual(infected[i], ctPos)) {
             if (DebugOn()) {
                 DebugWrite(DebugRec(QStringLiteral("CheckInfected"))
                                .In(1, QStringLiteral("ctPos"), PosText(ctPos))
@@ -147,8 +136,9 @@ int16_t CheckInfected(Coord ctPos)
 
 int16_t CheckDownServers(Coord ctPos)
 {
+    const Coord* down = gctDownServerPos.constData();
     for (int16_t i = 1; i <= gnDownServerCount; ++i) {
-        if (PosEqual(gctDownServerPos[i], ctPos)) {
+        if (PosEqual(down[i], ctPos)) {
             if (DebugOn()) {
                 DebugWrite(DebugRec(QStringLiteral("CheckDownServers"))
                                .In(1, QStringLiteral("ctPos"), PosText(ctPos))

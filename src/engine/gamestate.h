@@ -44,9 +44,18 @@ extern int16_t gbScoreMinLag;
 extern int16_t gnMsgReturn;
 
 // Geometry operations.
-bool PosEqual(Coord a, Coord b);
-Coord MakePos(int16_t x, int16_t y);
-bool IsOnMap(Coord ctPos);
+inline bool PosEqual(Coord a, Coord b)
+{
+    return a.nX == b.nX && a.nY == b.nY;
+}
+inline Coord MakePos(int16_t x, int16_t y)
+{
+    return Coord{x, y};
+}
+inline bool IsOnMap(Coord ctPos)
+{
+    return ctPos.nX >= 0 && ctPos.nX < gnMapWidth && ctPos.nY >= 0 && ctPos.nY < gnMapHeight;
+}
 void MoveNumDir(Coord& ctPos, int16_t nDir);
 int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus);
 int16_t CheckInfected(Coord ctPos);

@@ -56,7 +56,7 @@ void MoveVirus()
     // step (left, none, right).
     static constexpr int16_t kDir[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
     for (int16_t i = 1; i <= gnVirusLive; ++i) {
-        const Coord v = gctVirusPos[i];
+        const Coord v = gctVirusPos.at(i);
         const int h = v.nX < gctPlayerPos.nX ? 2 : (v.nX > gctPlayerPos.nX ? 0 : 1);
         const int vert = v.nY > gctPlayerPos.nY ? 0 : (v.nY < gctPlayerPos.nY ? 2 : 1);
         Coord next = v;
@@ -73,10 +73,10 @@ void CheckVirusCrash()
     while (i <= gnVirusLive) {
         bool bCrash = false;
         int16_t j = 0;
-        if (!PosEqual(gctVirusPos[i], gctPlayerPos)) j = CheckVirus(gctVirusPos[i], i);
+        if (!PosEqual(gctVirusPos.at(i), gctPlayerPos)) j = CheckVirus(gctVirusPos.at(i), i);
         if (j != 0) {
             bCrash = true;
-            const Coord cell = gctVirusPos[i];
+            const Coord cell = gctVirusPos.at(i);
             gnInfectedCount = SatAdd<int16_t>(gnInfectedCount, 1);
             gctInfectedPos.append(cell);
             view.SelectCell(cell);
@@ -110,7 +110,7 @@ void CheckVirusInfected()
     bool bFirst = true;
     int16_t i = 1;
     while (i <= gnVirusLive) {
-        const int16_t n = CheckInfected(gctVirusPos[i]);
+        const int16_t n = CheckInfected(gctVirusPos.at(i));
         if (n != 0) {
             if (DebugOn()) {
                 DebugWrite(DebugRec(QStringLiteral("CheckVirusInfected"), bFirst)

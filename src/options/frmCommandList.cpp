@@ -1,11 +1,711 @@
 #include "options/frmCommandList.h"
 
-#include <QDialog>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-// Placeholder until the window's controls are built.
+#include "debuglog/debuglog.h"
+#include "engine/gamestate.h"
+#include "options/frmSelect.h"
+#include "options/keynames.h"
+#include "ui/seam.h"
+
+namespace {
+
+const QString kSound = QStringLiteral("powerup2.mp3");
+
+struct KeyBoxInfo {
+    const char* caption;
+    const char* tooltip;
+};
+
+// Box i: its label and tooltip. Boxes 1 to 9 follow the numeric keypad.
+const KeyBoxInfo kKeyBoxInfo[frmCommandList::kKeyBoxes] = {
+    {"Link:  ", "Select or type a key to randomly link to another server"},
+    {"Down/Left:  ", "Select or type a key to move diagonally down/left"},
+    {"Down:  ", "Select or type a key to move down"},
+    {"Down/Right:  ", "Select or type a key to move diagonally down/right"},
+    {"Left:  ", "Select or type a key to move left"},
+    {"Pause:  ", "Select or type a key to pause for one turn"},
+    {"Right:  ", "Select or type a key to move right"},
+    {"Up/Left:  ", "Select or type a key to move diagonally up/left"},
+    {"Up:  ", "Select or type a key to move up"},
+    {"Up/Right:  ", "Select or type a key to move diagonally up/right"},
+    {"Wait:  ", "Select or type a key to wait until end of level"},
+};
+
+// The keys a box remembers before the window is filled: the numeric keypad.
+const char* const kInitialPrevKey[frmCommandList::kKeyBoxes] = {"+", "1", "2", "3", "4", "5",
+                                                                "6", "7", "8", "9", "0"};
+
+// The order in which a profile's keys are put into the boxes.
+constexpr int kFillOrder[frmCommandList::kKeyBoxes] = {8, 9, 6, 3, 2, 1, 4, 7, 5, 10, 0};
+
+// Where each box sits: row and column in the keypad grid below the profile
+// row (column 0 left, 1 middle, 2 right).
+struct GridPos {
+    int row;
+    int col;
+};
+constexpr GridPos kKeyBoxPos[frmCommandList::kKeyBoxes] = {
+    {3, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}, {3, 0},
+};
+
+int16_t& Binding(ControlProfile& cp, int index)
+{
+    switch (index) {
+    case 0: return cp.nLink;
+    case 1: return cp.nMoveDownLeft;
+    case 2: return cp.nMoveDown;
+    case 3: return cp.nMoveDownRight;
+    case 4: return cp.nMoveLeft;
+    case 5: return cp.nPause;
+    case 6: return cp.nMoveRight;
+    case 7: return cp.nMoveUpLeft;
+    case 8: return cp.nMoveUp;
+    case 9: return cp.nMoveUpRight;
+    default: return cp.nWait;
+    }
+}
+
+int16_t BindingOf(const ControlProfile& cp, int index)
+{
+    return Binding(const_cast<ControlProfile&>(cp), index);
+}
+
+// A Yes/No question; a box closed without a button counts as neither
+// answer, never as a Yes left over from an earlier question.
+int16_t Ask(const QString& szMesg, const QString& szTitle)
+{
+    gnMsgReturn = 0;
+    ShowMsg(szMesg, 4, szTitle, kSound);
+    return gnMsgReturn;
+}
+
+} // namespace
+
+frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCommandList"));
+    setWindowTitle(QStringLiteral("Controls"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+
+    const QString szProfileTip =
+        QStringLiteral("Select a saved profile to change your current control settings");
+    lblProfile = new QLabel(QStringLiteral("Control Profile:  "), this);
+    lblProfile->setObjectName(QStringLiteral("lblProfile"));
+    lblProfile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblProfile->setToolTip(szProfileTip);
+
+    cmbProfile = new QComboBox(this);
+    cmbProfile->setObjectName(QStringLiteral("cmbProfile"));
+    cmbProfile->setEditable(false);
+    cmbProfile->setToolTip(szProfileTip);
+    cmbProfile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbProfile->setMinimumContentsLength(12);
+
+    cmdSaveProfile = new QPushButton(QStringLiteral("Save &Profile"), this);
+    cmdSaveProfile->setObjectName(QStringLiteral("cmdSaveProfile"));
+    cmdSaveProfile->setToolTip(QStringLiteral("Save your current control profile so it can be recalled later"));
+    cmdSaveProfile->setEnabled(false);
+
+    cmdDelProfile = new QPushButton(QStringLiteral("&Delete Profile"), this);
+    cmdDelProfile->setObjectName(QStringLiteral("cmdDelProfile"));
+    cmdDelProfile->setToolTip(QStringLiteral("Delete the currently selected user control profile"));
+
+    for (int i = 0; i < kKeyBoxes; ++i) {
+        lblKey[i] = new QLabel(QString::fromLatin1(kKeyBoxInfo[i].caption), this);
+        lblKey[i]->setObjectName(QStringLiteral("lblKey_%1").arg(i));
+        lblKey[i]->setProperty("Index", i);
+        lblKey[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblKey[i]->installEventFilter(this);
+
+        QComboBox* box = new QComboBox(this);
+        cmbKey[i] = box;
+        box->setObjectName(QStringLiteral("cmbKey_%1").arg(i));
+        box->setProperty("Index", i);
+        box->setEditable(true);
+        // A typed key stands as typed: no completion into a list name ("E"
+        // would become "Enter") and nothing added to the list.
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(NamedKeyList());
+        box->setToolTip(QString::fromLatin1(kKeyBoxInfo[i].tooltip));
+        // A narrow box for one key; its list opens wide enough for the
+        // longest name.
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) / 2 +
+                           box->fontMetrics().height() * 2 + 12);
+        box->view()->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) +
+                                     box->fontMetrics().height() * 2);
+        box->setCurrentIndex(0);
+        box->installEventFilter(this);
+        m_szPrevKey[i] = QString::fromLatin1(kInitialPrevKey[i]);
+
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, i] { cmbKey_Change(i); });
+        connect(box, &QComboBox::activated, this, [this, i] { cmbKey_Click(i); });
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("&Set"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setToolTip(QStringLiteral("Set your current profile selection and return to the game"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Abort any changes to your control profile and return to game"));
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setToolTip(QStringLiteral("Help about how to use the control mapping feature"));
+
+    // Three columns of label and box; the profile row above them and the
+    // command buttons below.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 1);
+
+    auto* profileButtons = new QVBoxLayout;
+    profileButtons->setSpacing(4);
+    profileButtons->addWidget(cmdSaveProfile);
+    profileButtons->addWidget(cmdDelProfile);
+    grid->addWidget(lblProfile, 0, 0);
+    grid->addWidget(cmbProfile, 0, 1, 1, 3, Qt::AlignVCenter);
+    grid->addLayout(profileButtons, 0, 4, 1, 2);
+    grid->setRowMinimumHeight(1, 6);
+
+    for (int i = 0; i < kKeyBoxes; ++i) {
+        const int row = kKeyBoxPos[i].row + 2;
+        const int col = kKeyBoxPos[i].col * 2;
+        grid->addWidget(lblKey[i], row, col);
+        grid->addWidget(cmbKey[i], row, col + 1);
+    }
+    grid->setRowMinimumHeight(6, 12);
+
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(0);
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) {
+        b->setMinimumWidth(88);
+        commands->addStretch(1);
+        commands->addWidget(b);
+        commands->addStretch(1);
+    }
+    grid->addLayout(commands, 7, 0, 1, 6);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->addLayout(grid);
+    // A fixed size, set before the window exists on the screen.
+    outer->activate();
+    setFixedSize(sizeHint());
+
+    // Tab order: the keypad boxes row by row, Wait, Link, then the profile
+    // list and the buttons.
+    QList<QWidget*> order;
+    for (int i : {7, 8, 9, 4, 5, 6, 1, 2, 3, 10, 0}) order << cmbKey[i];
+    order << cmbProfile << cmdCancel << cmdHelp << cmdOK << cmdSaveProfile << cmdDelProfile;
+    for (int k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
+
+    connect(cmbProfile, &QComboBox::activated, this, [this] { cmbProfile_Click(); });
+    connect(cmdSaveProfile, &QPushButton::clicked, this, &frmCommandList::cmdSaveProfile_Click);
+    connect(cmdDelProfile, &QPushButton::clicked, this, &frmCommandList::cmdDelProfile_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCommandList::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCommandList::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmCommandList::cmdHelp_Click);
+}
+
+void frmCommandList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const bool bFirst = !bActivated;
+    Form_Activate();
+    if (bFirst) cmbKey[7]->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmCommandList::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < kKeyBoxes; ++i) {
+        if (watched == lblKey[i]) {
+            // A click on a label goes to its box.
+            if (event->type() == QEvent::MouseButtonPress) cmbKey[i]->setFocus(Qt::MouseFocusReason);
+            return false;
+        }
+        if (watched != cmbKey[i]) continue;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Whatever is typed replaces the whole key.
+            cmbKey[i]->lineEdit()->selectAll();
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')) {
+                QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(),
+                                key->isAutoRepeat(), key->count());
+                QCoreApplication::sendEvent(cmbKey[i], &upper);
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusOut:
+            cmbKey_LostFocus(i);
+            return false;
+        case QEvent::Wheel:
+            // The wheel would step through the named keys and rebind a
+            // command by accident while the player scrolls.
+            return true;
+        default:
+            return false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int frmCommandList::KeyListIndex(int index) const
+{
+    const QComboBox* box = cmbKey[index];
+    const int n = box->currentIndex();
+    if (n < 0 || box->currentText() != box->itemText(n)) return -1;
+    return n;
+}
+
+QString frmCommandList::KeyText(int index) const
+{
+    return cmbKey[index]->currentText();
+}
+
+void frmCommandList::ShowKeyText(int index, const QString& szKey)
+{
+    QComboBox* box = cmbKey[index];
+    const int n = NamedKeyListIndex(szKey);
+    box->setCurrentIndex(n);
+    box->setEditText(n >= 0 ? box->itemText(n) : szKey);
+}
+
+void frmCommandList::SelectKeyText(int index)
+{
+    cmbKey[index]->lineEdit()->selectAll();
+}
+
+void frmCommandList::RestoreEmptyBoxes()
+{
+    const bool bEvents = bEnableEvents;
+    bEnableEvents = false;
+    for (int i = 0; i < kKeyBoxes; ++i) {
+        if (!KeyText(i).isEmpty()) continue;
+        ShowKeyText(i, m_szPrevKey[i]);
+        cmbKey[i]->lineEdit()->deselect();
+    }
+    bEnableEvents = bEvents;
+}
+
+void frmCommandList::SelectProfilePos(int nPos)
+{
+    cmbProfile->setCurrentIndex(nPos);
+    if (bEnableEvents) cmbProfile_Click();
+}
+
+void frmCommandList::Form_Activate()
+{
+    if (bActivated) return;
+    bEnableEvents = true;
+
+    OptionProfile& op = CurOpts();
+    cmbProfile->clear();
+    for (int k = 1; k < op.cpProfiles.size(); ++k) cmbProfile->addItem(op.cpProfiles[k].szName);
+    cmbProfile->setCurrentIndex(-1);
+    m_nRememberedProfile = op.nProfile;
+
+    if (op.nProfile == kTempProfile) {
+        // Each key goes in through the change rules, which keep the
+        // temporary profile in use.
+        const ControlProfile temp = op.cpProfiles[kTempProfile];
+        for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), BindingOf(temp, box));
+        cmdSaveProfile->setEnabled(true);
+        cmdDelProfile->setEnabled(false);
+    } else if (op.nProfile >= 1 && op.nProfile < op.cpProfiles.size()) {
+        SelectProfilePos(op.nProfile - 1);
+    } else {
+        // A profile number that names no profile: show the default one.
+        SelectProfilePos(0);
+    }
+    bActivated = true;
+}
+
+void frmCommandList::SetCmbKey(int16_t index, int16_t code)
+{
+    QComboBox* box = cmbKey[index];
+    const int n = NamedKeyIndex(code);
+    if (n >= 0) {
+        box->setCurrentIndex(n);
+        box->setEditText(box->itemText(n));
+    } else {
+        box->setCurrentIndex(-1);
+        box->setEditText(KeyName(code));
+    }
+    // The box's own change handling, as a change of its text sets off.
+    if (bEnableEvents) cmbKey_Change(index);
+    box->lineEdit()->deselect();
+    m_szPrevKey[index] = KeyText(index);
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.SetCmbKey"))
+                       .Var(1, lblKey[index]->text(), KeyText(index)));
+    }
+}
+
+int16_t frmCommandList::GetCmbKey(int16_t index) const
+{
+    const int n = KeyListIndex(index);
+    if (n >= 0) return NamedKeyCode(n);
+    const QString szText = KeyText(index);
+    // A box emptied a moment ago still holds its previous key.
+    return KeyCodeOfText(szText.isEmpty() ? m_szPrevKey[index] : szText);
+}
+
+void frmCommandList::SaveKeys(ControlProfile& profile)
+{
+    for (int i = 0; i < kKeyBoxes; ++i) Binding(profile, i) = GetCmbKey(static_cast<int16_t>(i));
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.SaveKeys"))
+                       .Var(1, QStringLiteral("cpProfile.szName"), profile.szName));
+    }
+}
+
+void frmCommandList::CopyKeys(ControlProfile& target, const ControlProfile& source)
+{
+    target.szName = source.szName;
+    for (int i = 0; i < kKeyBoxes; ++i) Binding(target, i) = BindingOf(source, i);
+}
+
+void frmCommandList::cmbKey_Change(int index)
+{
+    if (!bEnableEvents) return;
+    bEnableEvents = false;
+
+    QString szText = KeyText(index);
+    bool bReduced = false;
+    if (szText.size() > 1) {
+        // Pasted text: a list name in any letter case is that key, anything
+        // else counts as its first character.
+        bReduced = true;
+        QString szName;
+        for (const QString& name : NamedKeyList()) {
+            if (name.compare(szText, Qt::CaseInsensitive) == 0) szName = name;
+        }
+        szText = szName.isEmpty() ? szText.left(1).toUpper() : szName;
+    }
+
+    if (szText == m_szPrevKey[index]) {
+        if (bReduced) ShowKeyText(index, szText);
+        SelectKeyText(index);
+        bEnableEvents = true;
+        return;
+    }
+    // A space, or a character no key press delivers, is refused: those keys
+    // are chosen from the list.
+    if (szText.size() == 1 && (szText == QStringLiteral(" ") || !szText.at(0).isPrint() ||
+                               szText.at(0).isSurrogate())) {
+        ShowKeyText(index, m_szPrevKey[index]);
+        SelectKeyText(index);
+        bEnableEvents = true;
+        return;
+    }
+    if (szText.isEmpty()) {
+        // Leaving the box puts its previous key back.
+        bEnableEvents = true;
+        return;
+    }
+
+    const QString szNewKey = szText.size() == 1 ? QString(szText.at(0).toUpper()) : szText;
+    AcceptKey(index, szNewKey, false, szNewKey);
+}
+
+void frmCommandList::cmbKey_Click(int index)
+{
+    if (!bEnableEvents) return;
+    bEnableEvents = false;
+
+    const QString szText = KeyText(index);
+    if (szText == m_szPrevKey[index]) {
+        SelectKeyText(index);
+        bEnableEvents = true;
+        return;
+    }
+    const QString szNewKey = szText.size() == 1 ? QString(szText.at(0).toUpper()) : szText;
+    AcceptKey(index, szNewKey, true,
+              szText + QStringLiteral("(ListIndex=") + QString::number(KeyListIndex(index)) +
+                  QLatin1Char(')'));
+}
+
+void frmCommandList::AcceptKey(int index, const QString& szNewKey, bool bByList,
+                               const QString& szTraceKey)
+{
+    // Two commands never share a key: the box that held the new key takes
+    // this box's previous one.
+    int nClash = -1;
+    const int nListIndex = bByList ? KeyListIndex(index) : -1;
+    for (int j = 0; j < kKeyBoxes; ++j) {
+        if (j == index) continue;
+        const bool bSame = bByList ? (KeyListIndex(j) == nListIndex) : (KeyText(j) == szNewKey);
+        if (bSame) {
+            nClash = j;
+            break;
+        }
+    }
+    if (nClash >= 0) {
+        m_szPrevKey[nClash] = m_szPrevKey[index];
+        ShowKeyText(nClash, m_szPrevKey[nClash]);
+        cmbKey[nClash]->lineEdit()->deselect();
+    }
+
+    m_szPrevKey[index] = szNewKey;
+    if (!bByList) ShowKeyText(index, szNewKey);
+    SelectKeyText(index);
+
+    cmdSaveProfile->setEnabled(true);
+    cmdDelProfile->setEnabled(false);
+
+    OptionProfile& op = CurOpts();
+    op.nProfile = kTempProfile;
+    op.szProfile = kTemporaryProfileName;
+    cmbProfile->setCurrentIndex(-1);
+
+    bEnableEvents = true;
+
+    if (DebugOn()) {
+        DebugRec rec(bByList ? QStringLiteral("frmCommandList.cmbKey_Click")
+                             : QStringLiteral("frmCommandList.cmbKey_Change"));
+        rec.In(1, QStringLiteral("Index"), index).Var(1, QStringLiteral("Key"), szTraceKey);
+        if (nClash >= 0) {
+            rec.Var(2, QStringLiteral("Key(Index=") + QString::number(nClash) + QLatin1Char(')'),
+                    KeyText(nClash));
+        }
+        DebugWrite(rec);
+    }
+}
+
+void frmCommandList::cmbKey_LostFocus(int index)
+{
+    if (!KeyText(index).isEmpty()) return;
+    // The handler that moved the focus away may itself have the events off;
+    // it gets them back as it left them.
+    const bool bEvents = bEnableEvents;
+    bEnableEvents = false;
+    ShowKeyText(index, m_szPrevKey[index]);
+    cmbKey[index]->lineEdit()->deselect();
+    bEnableEvents = bEvents;
+}
+
+void frmCommandList::ShowProfileKeys(const ControlProfile& cp)
+{
+    for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), BindingOf(cp, box));
+}
+
+void frmCommandList::cmbProfile_Click()
+{
+    if (!bEnableEvents) return;
+    bEnableEvents = false;
+
+    const int nPos = cmbProfile->currentIndex();
+    if (CurOpts().nProfile == kTempProfile && bActivated) {
+        if (Ask(QStringLiteral("Do you want to save your current temporary control profile before "
+                               "selecting a new one?"),
+                QStringLiteral("Select New Profile")) == 6) {
+            cmdSaveProfile_Click();
+            if (CurOpts().nProfile != kTempProfile) {
+                bEnableEvents = true;
+                SelectProfilePos(nPos);
+                return;
+            }
+            bEnableEvents = false;
+        }
+        cmbProfile->setCurrentIndex(nPos);
+    }
+
+    OptionProfile& op = CurOpts();
+    if (nPos < 0 || nPos + 1 >= op.cpProfiles.size()) {
+        bEnableEvents = true;
+        return;
+    }
+    // List position k is profile k + 1.
+    op.szProfile = cmbProfile->itemText(nPos);
+    op.nProfile = static_cast<int16_t>(nPos + 1);
+    ShowProfileKeys(op.cpProfiles[op.nProfile]);
+
+    cmdSaveProfile->setEnabled(false);
+    cmdDelProfile->setEnabled(op.nProfile >= kFirstCustomProfile);
+    bEnableEvents = true;
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmbProfile_Click"))
+                       .Var(1, QStringLiteral("gopOpts(gnOpt).szProfile"), op.szProfile));
+    }
+}
+
+void frmCommandList::cmdSaveProfile_Click()
+{
+    bEnableEvents = false;
+    RestoreEmptyBoxes();
+
+    QStringList names;
+    for (int k = kFirstCustomProfile; k < CurOpts().cpProfiles.size(); ++k)
+        names << CurOpts().cpProfiles[k].szName;
+    const int nPreselect = m_nRememberedProfile >= kFirstCustomProfile
+                               ? m_nRememberedProfile - kFirstCustomProfile
+                               : -1;
+
+    int nTarget = -1;
+    while (nTarget < 0) {
+        ShowSelect(this, QStringLiteral("Save Control Profile As"), names, nPreselect);
+        if (!gbRet) {
+            bEnableEvents = true;
+            return;
+        }
+        if (IsReservedProfileName(gszSelect)) {
+            ShowMsg(QStringLiteral("You cannot use a profile name reserved for the default "
+                                   "configurations.\rPlease select a different profile name."),
+                    0, QStringLiteral("Invalid Profile Name"), kSound);
+            continue;
+        }
+        if (gnSelIndex >= 0) {
+            if (Ask(QStringLiteral("Are you sure you want to overwrite your existing ") + gszSelect +
+                        QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
+                                       "to save as)"),
+                    QStringLiteral("Confirm Profile Replace")) != 6)
+                continue;
+            nTarget = gnSelIndex + kFirstCustomProfile;
+        } else {
+            CurOpts().cpProfiles.append(ControlProfile{});
+            cmbProfile->addItem(gszSelect);
+            nTarget = static_cast<int>(CurOpts().cpProfiles.size()) - 1;
+        }
+    }
+
+    OptionProfile& op = CurOpts();
+    ControlProfile& target = op.cpProfiles[nTarget];
+    target.szName = gszSelect;
+    op.szProfile = gszSelect;
+    op.nProfile = static_cast<int16_t>(nTarget);
+    SaveKeys(target);
+
+    SelectProfilePos(op.nProfile - 1);
+    cmdSaveProfile->setEnabled(false);
+    cmdDelProfile->setEnabled(true);
+
+    PlaySound(kSound);
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdSaveProfile_Click"))
+                       .Var(1, QStringLiteral("gszSelect"), gszSelect)
+                       .Var(2, QStringLiteral("gnSelIndex"), gnSelIndex)
+                       .Var(3, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile));
+    }
+    bEnableEvents = true;
+}
+
+void frmCommandList::cmdDelProfile_Click()
+{
+    OptionProfile& op = CurOpts();
+    if (op.nProfile < kFirstCustomProfile || op.nProfile >= op.cpProfiles.size()) return;
+    if (Ask(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
+                QStringLiteral("' control profile?"),
+            QStringLiteral("Delete Control Profile")) != 6)
+        return;
+
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdDelProfile_Click"))
+                       .Var(1, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile)
+                       .Var(2, QStringLiteral("gopOpts(gnOpt).szProfile"), op.szProfile));
+    }
+    bEnableEvents = false;
+
+    // The profiles above move down one place each, whole, power-up keys
+    // included.
+    const int nDeleted = op.nProfile;
+    op.cpProfiles.removeAt(nDeleted);
+    cmbProfile->removeItem(nDeleted - 1);
+
+    bEnableEvents = true;
+    op.nProfile = 1;
+    SelectProfilePos(0);
+}
+
+void frmCommandList::cmdOK_Click()
+{
+    // A box emptied and not yet left gets its key back before anything is
+    // read from it.
+    RestoreEmptyBoxes();
+    if (CurOpts().nProfile == kTempProfile) {
+        const int16_t nAnswer = Ask(
+            QStringLiteral("Your current control settings have not been saved as a permant profile "
+                           "and will not be available the next time you launch Ombrix.\r\rDo you "
+                           "wish to save them now?  (Click 'yes' to create a new control profile "
+                           "or 'no' to continue playing with your temporary settings.)"),
+            QStringLiteral("Save current control settings?"));
+        if (nAnswer == 6) cmdSaveProfile_Click();
+        // Not saved under a name (No, or the name dialog cancelled): the
+        // edits are played with as the temporary profile.
+        if (CurOpts().nProfile == kTempProfile) SaveKeys(CurOpts().cpProfiles[kTempProfile]);
+    }
+    bActivated = false;
+    QDialog::accept();
+
+    PlaySound(QStringLiteral("comp-option change.mp3"));
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdOK_Click"))
+                       .Var(1, QStringLiteral("gopOpts(gnOpt).nProfile"), CurOpts().nProfile)
+                       .Var(2, QStringLiteral("gopOpts(gnOpt).szProfile"), CurOpts().szProfile));
+    }
+}
+
+void frmCommandList::cmdCancel_Click()
+{
+    OptionProfile& op = CurOpts();
+    int16_t nProfile = m_nRememberedProfile;
+    // The profile the window opened with may have been deleted since; the
+    // default profile stands in for it.
+    if (nProfile < 0 || nProfile >= op.cpProfiles.size()) nProfile = 1;
+    op.nProfile = nProfile;
+    op.szProfile = nProfile < 1 ? kTemporaryProfileName : op.cpProfiles[nProfile].szName;
+
+    bActivated = false;
+    QDialog::reject();
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdCancel_Click"))
+                       .Var(1, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile)
+                       .Var(2, QStringLiteral("gopOpts(gnOpt).szProfile"), op.szProfile));
+    }
+}
+
+void frmCommandList::cmdHelp_Click()
+{
+    ShowMsg(QStringLiteral(
+                "Tansy (the mouse character which is you) is controlled entirely by the keyboard.  "
+                "Included on the controls window is the complete set of commands used to control "
+                "Tansy and their current settings.  Change the key mappings for those commands by "
+                "selecting the appropriate command with the mouse and then either pressing the "
+                "desired key or selecting from the dropdown list to use one of the available "
+                "special keys.\r\r"
+                "You can select one of the default control profiles from the list in the upper "
+                "left of the window or you can make your own conrol profile.  Custom profiles can "
+                "be saved using the 'Save Profile' button so that it can be easilly recalled by "
+                "later games.\r\r"
+                "Refer to the Ombrix help file for more information about the games commands and "
+                "how to play Ombrix."),
+            0, QStringLiteral("Controls Help"), QString());
+}
+
+void frmCommandList::reject()
+{
+    cmdCancel_Click();
+}
+
 void ShowControlsWindow(QWidget* owner)
 {
-    QDialog dlg(owner);
-    dlg.setWindowTitle(QStringLiteral("Controls"));
+    frmCommandList dlg(owner);
     dlg.exec();
 }

@@ -60,7 +60,7 @@ extern int16_t gnOptMax;
 // The current option profile, gopOpts(gnOpt).
 inline OptionProfile& CurOpts() { return gopOpts[gnOpt]; }
 // The debug log is in use.
-inline bool DebugOn() { return gopOpts[gnOpt].bDebug; }
+inline bool DebugOn() { return gopOpts.constData()[gnOpt].bDebug; }
 
 // The active control profile, or nullptr when nProfile names no entry.
 const ControlProfile* ActiveControlProfile();

@@ -4,10 +4,29 @@
 
 QString FormatScore(qint64 value)
 {
-    QLocale loc = QLocale::system();
-    // The C locale omits grouping by default; the score always groups.
-    loc.setNumberOptions(loc.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return loc.toString(value);
+    // "#,##0" groups by threes with the locale's separator, whatever the
+    // locale's own grouping; the separator is looked up once.
+    static const QString sep = [] {
+        const QString s = QLocale::system().groupSeparator();
+        return (s.isEmpty() || s.size() > 4) ? QStringLiteral(",") : s;
+    }();
+    char digits[24];
+    int n = 0;
+    unsigned long long v = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                     : static_cast<unsigned long long>(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    char16_t text[64];
+    int len = 0;
+    if (value < 0) text[len++] = u'-';
+    for (int i = n - 1; i >= 0; --i) {
+        text[len++] = char16_t(digits[i]);
+        if (i > 0 && i % 3 == 0)
+            for (QChar c : sep) text[len++] = c.unicode();
+    }
+    return QString(reinterpret_cast<const QChar*>(text), len);
 }
 
 QString FormatSignedField(qint64 value)

@@ -1,0 +1,294 @@
+// The trace call's line formats, the log file's blocks, the state dump and
+// the failure handling.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "gamefixture.h"
+#include "options/profiles.h"
+#include "score/highscores.h"
+#include "score/score.h"
+
+class TestDebugLog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordLine_data();
+    void recordLine();
+    void separatorsAndComment();
+    void headerAndClosingBlocks();
+    void clearTwiceLeavesOneHeader();
+    void savePrompt_data();
+    void savePrompt();
+    void openFailure_data();
+    void openFailure();
+    void everyFiftiethGameReopensWithoutHeader();
+    void startGameRecords();
+    void stateDump();
+};
+
+void TestDebugLog::recordLine_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("which");
+    QTest::newRow("name only") << "{{ Proc }}" << 0;
+    QTest::newRow("second input only") << "{{ Proc }} (input) b=7" << 1;
+    QTest::newRow("return only") << "{{ Proc }} (return) r=True" << 2;
+    QTest::newRow("begin, flag and empty value") << "{{ Proc }} [BEGIN] (variables) f=False e=" << 3;
+    QTest::newRow("all slots")
+        << "{{ Proc }} (input) a=1 b=-2 c=x (return) r=text (variables) v1=32767 v3=-2147483648" << 4;
+}
+
+void TestDebugLog::recordLine()
+{
+    QFETCH(QString, expected);
+    QFETCH(int, which);
+    DebugRec rec(QStringLiteral("Proc"));
+    switch (which) {
+    case 1: rec.In(2, "b", 7); break;
+    case 2: rec.Ret("r", true); break;
+    case 3: rec.bBegin = true; rec.Var(1, "f", false).Var(2, "e", DebugValue()); break;
+    case 4:
+        rec.In(1, "a", int16_t(1)).In(2, "b", -2).In(3, "c", "x").Ret("r", QStringLiteral("text"));
+        rec.Var(1, "v1", int16_t(32767)).Var(3, "v3", int32_t(-2147483647 - 1));
+        // A value without a name is never written.
+        rec.vVarValue[2] = DebugValue(99);
+        break;
+    default: break;
+    }
+    QCOMPARE(DebugRecordLine(rec), expected);
+}
+
+void TestDebugLog::separatorsAndComment()
+{
+    GameFixture f;
+    f.EnableLog();
+    const int header = f.LogLines().size();
+    DebugWrite(DebugRec("A").Comment("note"), true, false);
+    DebugWrite(DebugRec("B"));
+    DebugSeparator(2);
+    DebugSeparator(7);
+    const QStringList expected = {QString(64, '*'), "{{ A }}", "     --> note", "{{ B }}",
+                                  QString(64, '|'), QString(64, '*')};
+    QCOMPARE(f.LogLines().mid(header), expected);
+
+    DebugWrite(DebugRec("C"), true, true);
+    const QStringList tail = f.LogLines().mid(header + expected.size());
+    QCOMPARE(tail.mid(0, 4), (QStringList{QString(), QStringLiteral("#-").repeated(45),
+                                          QStringLiteral("-#").repeated(45), "{{ C }}"}));
+    QCOMPARE(tail[4], QString(64, '*'));
+    QCOMPARE(tail[5], QStringLiteral("Begin: DebugWriteAll"));
+    QCOMPARE(tail.last(), QString(64, '*'));
+    QCOMPARE(tail[tail.size() - 2], QStringLiteral("End: DebugWriteAll"));
+}
+
+void TestDebugLog::headerAndClosingBlocks()
+{
+    GameFixture f;
+    f.EnableLog();
+    gnGameNum = 3;
+    DebugEnd();
+    const QStringList lines = f.LogLines();
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QString(64, '|'));
+    QCOMPARE(lines[1], QStringLiteral("| OMBRIX"));
+    QCOMPARE(lines[2], QStringLiteral("| version: 1.14"));
+    QVERIFY(lines[3].startsWith(QStringLiteral("| ")) && lines[3].count(' ') >= 2);
+    QCOMPARE(lines[4], QString(64, '|'));
+    QCOMPARE(lines[5], QString(64, '*'));
+    QCOMPARE(lines[6], QStringLiteral("Games played=3"));
+    QVERIFY(lines[7].startsWith(QStringLiteral("Exit Program - ")));
+    QCOMPARE(lines[8], QString());
+    QVERIFY(!DebugFileIsOpen());
+    // Every line ends with CR LF.
+    QFile file(f.Path(kDebugLogName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 9);
+    QCOMPARE(bytes.count('\n'), 9);
+}
+
+void TestDebugLog::clearTwiceLeavesOneHeader()
+{
+    GameFixture f;
+    f.EnableLog();
+    DebugWrite(DebugRec("Before"));
+    DebugClear();
+    DebugClear();
+    const QStringList lines = f.LogLines();
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[1], QStringLiteral("| OMBRIX"));
+    QCOMPARE(lines[5], QStringLiteral("| Log cleared"));
+    QCOMPARE(lines[6], QString(64, '|'));
+    QVERIFY(CurOpts().bDebug);
+}
+
+void TestDebugLog::savePrompt_data()
+{
+    QTest::addColumn<int>("earlierAnswer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("yes keeps") << 0 << 6 << true;
+    QTest::newRow("no deletes") << 0 << 7 << false;
+    QTest::newRow("closed after an earlier yes deletes") << 6 << 0 << false;
+}
+
+void TestDebugLog::savePrompt()
+{
+    QFETCH(int, earlierAnswer);
+    QFETCH(int, answer);
+    QFETCH(bool, kept);
+    GameFixture f;
+    f.EnableLog();
+    DebugEnd();
+    CurOpts().bDebug = false;
+    gnMsgReturn = int16_t(earlierAnswer);
+    f.view.answers = {int16_t(answer)};
+    DebugSavePrompt();
+    QCOMPARE(f.view.boxes.size(), 1);
+    QCOMPARE(f.view.boxes[0].szTitle, QStringLiteral("Close Log File"));
+    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Would you like to save the existing log file?"));
+    QCOMPARE(f.view.sounds, QStringList{QStringLiteral("comp-save debug log.mp3")});
+    QCOMPARE(QFile::exists(f.Path(kDebugLogName)), kept);
+}
+
+void TestDebugLog::openFailure_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("loud") << false;
+    QTest::newRow("quiet") << true;
+}
+
+void TestDebugLog::openFailure()
+{
+    QFETCH(bool, quiet);
+    GameFixture f;
+    // A folder in the log's place makes the file impossible to open.
+    QVERIFY(QDir().mkdir(kDebugLogName));
+    CurOpts().bDebug = true;
+    DebugOpen(false, quiet);
+    QVERIFY(!CurOpts().bDebug);
+    QVERIFY(f.view.debugMenuHidden);
+    QCOMPARE(f.view.boxes.size(), quiet ? 0 : 1);
+    if (!quiet) {
+        QCOMPARE(f.view.boxes[0].szTitle, QStringLiteral("Error: DebugOpen"));
+        QCOMPARE(f.view.boxes[0].szMesg,
+                 QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"));
+        QCOMPARE(f.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
+    }
+    // Nothing is written afterwards, whatever the game does.
+    f.Start();
+    Form_KeyPress('5');
+    QVERIFY(QFileInfo(f.Path(kDebugLogName)).isDir());
+    QVERIFY(!DebugFileIsOpen());
+}
+
+void TestDebugLog::everyFiftiethGameReopensWithoutHeader()
+{
+    GameFixture f;
+    f.EnableLog();
+    gnGameNum = 48;
+    f.Start();  // game 49: the file stays open
+    QVERIFY(DebugFileIsOpen());
+    // Another process removing the file shows whether the handle is reopened.
+    const QString path = f.Path(kDebugLogName);
+    QFile::rename(path, path + ".old");
+    f.Start();  // game 50: closed and opened again for appending
+    QVERIFY(DebugFileIsOpen());
+    const QStringList lines = f.LogLines();
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(!lines.contains(QStringLiteral("| OMBRIX")));
+    QVERIFY(lines.join('\n').contains(QStringLiteral("gnGameNum=50")));
+    // Game 49's records went to the renamed file, which the old handle kept.
+    QFile old(path + ".old");
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromLatin1(old.readAll()).contains(QStringLiteral("gnGameNum=49")));
+}
+
+void TestDebugLog::startGameRecords()
+{
+    GameFixture f;
+    f.EnableLog();
+    const int header = f.LogLines().size();
+    f.Start();
+    const QStringList lines = f.LogLines().mid(header);
+    QCOMPARE(lines[0], QString(64, '*'));
+    QCOMPARE(lines[1], QStringLiteral("{{ StartGame }} (variables) gbGameOn=True gnSitesHit=0 gnReconnects=2"));
+    QCOMPARE(lines[2], QStringLiteral("     --> score is also reset to 0.  gnGameNum=1"));
+    QCOMPARE(lines[3], QStringLiteral("{{ SetSize }} (variables) frmMain.Height=8691 frmMain.Width=11976 "
+                                      "frmMain..pctInfoBar.Width=11976"));
+    QCOMPARE(lines[4], QStringLiteral("{{ SetGrid }} (variables) frmMain.grdMap.Cols/Rows=24/14 "
+                                      "frmMain.grdMap.Height/Width=6986/11976 nCellSize=480"));
+    QCOMPARE(lines[5], QStringLiteral("{{ InitMap }} [BEGIN]"));
+    QCOMPARE(lines[6], QStringLiteral("{{ ResetObjects }} (variables) gctPlayerPos=-1,-1 gnLag & gnColorLag=0/Blue"));
+    QCOMPARE(lines[7], QStringLiteral("     --> 0 = gnVirusLive = gnInfectedCount"));
+    QCOMPARE(lines[8], QStringLiteral("{{ PlacePlayer }} [BEGIN] (variables) gctPlayerPos(original)=-1,-1"));
+    QCOMPARE(lines[9], QStringLiteral("{{ MovePlayer }} (input) ctPlayer=%1 (return) sucessful=True")
+                           .arg(PosText(gctPlayerPos)));
+    QCOMPARE(lines[10], QStringLiteral("{{ PlacePlayer }} (variables) gctPlayerPos(new)=%1 gnPlayerDir=5")
+                            .arg(PosText(gctPlayerPos)));
+    QString viruses = QStringLiteral("{ ");
+    for (int i = 1; i <= gnVirusLive; ++i)
+        viruses += QStringLiteral("%1:%2 - ").arg(i).arg(PosText(gctVirusPos[i]));
+    viruses += '}';
+    const int at = lines.indexOf(QStringLiteral("{{ PlaceVirus }} (variables) gnVirusLive=7 gctVirusPos=") + viruses);
+    QVERIFY(at > 10);
+    QCOMPARE(lines[at + 1], QStringLiteral("{{ InitMap }} (variables) gbWaitOn=False gbEndSite=True"));
+    QCOMPARE(lines[at + 2], QStringLiteral("     --> reset scoring bonus variables (gnMoveCount, "
+                                           "gbScoreNoLinkSite, & gbScoreMinLag)"));
+    QCOMPARE(lines[at + 3], QStringLiteral("{{ PlaySound }} (input) szFileName=comp-program start.mp3"));
+}
+
+void TestDebugLog::stateDump()
+{
+    GameFixture f;
+    f.Start();
+    f.Place({3, 11}, {{1, 2}, {20, 9}}, {{7, 7}});
+    CurOpts().szPassword = QStringLiteral("secret");
+    gnLag = 4;
+    gnColorLag = 2;
+    f.view.bar.SetBarColor(GameColors::Yellow);
+    gnMoveCount = 2;
+    gnPlayerDir = 6;
+    glScore = 1500;
+    AddScoreMesg("Hello\nthere", "s.mp3", 0, "T");
+    f.EnableLog();
+    const int header = f.LogLines().size();
+    DebugWriteAll();
+    const QString star(64, '*');
+    const QStringList expected = {
+        star, "Begin: DebugWriteAll", star,
+        "---Options---", "Option Profile=0 (max=0)", "Player Name=Guest", "Password=", "Sound=True",
+        "Grid=True", "Starting Site=0", "Difficulty=2", "Map Size=3(24,14)", "Down Servers=False",
+        "Safe Mode=False", "Game Number=1",
+        "", "---Commands (selected)---", "Control Profile=Number Pad (Default) [Profile #1]",
+        "Move Up=56='8'", "Move Up Right=57='9'", "Move Right=54='6'", "Move Down Right=51='3'",
+        "Move Down=50='2'", "Move Down Left=49='1'", "Move Left=52='4'", "Move Up Left=55='7'",
+        "Wait=48='0'", "Pause=53='5'", "Anti Virus=97='a'", "Reboot=101='e'", "Backup=98='b'",
+        "Restore=114='r'", "Software Upgrade=115='s'", "Dedicated Line=100='d'", "Link=43='+'",
+        "", "---Score---", "Score=1500", "Next Extra Life=10000",
+        "Extra Life Bonus(per difficulty)=2000, 10000, 25000, 60000", "Global High Score Slot=0",
+        "Personal High Score Slot=0", "Linked On Current Site=True", "Minimum Lag On Current Site=1",
+        "Score Modifier(per difficulty)=1, 5, 25, 150",
+        "Base Points (events 1-8)=3, 20, 1, 2, 25, 45, 5, 1",
+        "Points(events 1-8)=15, 100, 5, 10, 125, 225, 25, 5", "Pending Score Messages=1",
+        "Message(1)=Hello\nthere, s.mp3, 0, T",
+        "", "---Game---", "Game On=True", "Game Init=False", "Sites Hit=0", "Lives=2",
+        "Lag Duration=4", "Lag Severity=2", "  (Color=yellow)", "Move Count=2", "Player Direction=6",
+        "Message Return=0", "Wait On=False", "End Site=True", "Linking=False", "Sleep=False",
+        "Player Position=3, 11 ", "Virus Max=2", "Virus Live=2", "     Virus #1 Position=1,2",
+        "     Virus #2 Position=20,9", "Infected Count=1", "     Infected #1 Position=7,7",
+        "Down Server Count=0", star, "End: DebugWriteAll", star};
+    QCOMPARE(f.LogLines().mid(header).join('\n'), expected.join('\n'));
+
+    // A bar in another colour gives no colour line.
+    f.view.bar.SetBarColor(QColor(1, 2, 3));
+    const int before = f.LogLines().size();
+    DebugWriteAll();
+    QVERIFY(!f.LogLines().mid(before).join('\n').contains(QStringLiteral("(Color=")));
+}
+
+QTEST_GUILESS_MAIN(TestDebugLog)
+#include "test_debuglog.moc"

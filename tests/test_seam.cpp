@@ -1,0 +1,89 @@
+// The screen calls every module shares: the message box call, the sound
+// call and the timed pause.
+#include <QTest>
+
+#include "engine/gamestate.h"
+#include "gamefixture.h"
+#include "options/profiles.h"
+#include "ui/seam.h"
+
+class TestSeam : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playSoundSendsItsCommands();
+    void soundOffSendsNothing();
+    void showMsgTracesWithoutTheMessage();
+    void boxClosedWithoutButtonKeepsTheAnswer();
+    void delayGuardsAndNests();
+};
+
+void TestSeam::playSoundSendsItsCommands()
+{
+    GameFixture f;
+    PlaySound(QStringLiteral("ammopu3.mp3"));
+    PlaySound(QStringLiteral("powerup2.mp3"));
+    QCOMPARE(f.view.mediaCommands,
+             (QStringList{"Stop", "Close", "Open sounds/ammopu3.mp3", "Play", "Stop", "Close",
+                          "Open sounds/powerup2.mp3", "Play"}));
+    QCOMPARE(f.view.delays, (QList<int32_t>{60, 60}));
+}
+
+void TestSeam::soundOffSendsNothing()
+{
+    GameFixture f;
+    CurOpts().bSound = false;
+    f.EnableLog();
+    const int lines = f.LogLines().size();
+    PlaySound(QStringLiteral("ammopu3.mp3"));
+    ShowMsg(QStringLiteral("m"), 0, QStringLiteral("t"), QStringLiteral("powerup2.mp3"));
+    QVERIFY(f.view.mediaCommands.isEmpty());
+    QVERIFY(f.view.delays.isEmpty());
+    // Only the box's own record; no sound record.
+    QCOMPARE(f.LogLines().size(), lines + 1);
+}
+
+void TestSeam::showMsgTracesWithoutTheMessage()
+{
+    GameFixture f;
+    f.EnableLog();
+    const int lines = f.LogLines().size();
+    f.view.answers = {7, 1};
+    ShowMsg(QStringLiteral("secret text"), 4, QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3"));
+    QCOMPARE(gnMsgReturn, int16_t(7));
+    ShowMsg(QStringLiteral("other"), 0, QStringLiteral("Info"), QString());
+    QCOMPARE(gnMsgReturn, int16_t(1));
+    const QStringList added = f.LogLines().mid(lines);
+    QCOMPARE(added, (QStringList{
+        "{{ ShowMsg }} (input) szTitle=Quit Ombrix nButtons=4 szSound=comp-abort game.mp3",
+        "{{ PlaySound }} (input) szFileName=comp-abort game.mp3",
+        "{{ ShowMsg }} (input) szTitle=Info nButtons=0"}));
+}
+
+void TestSeam::boxClosedWithoutButtonKeepsTheAnswer()
+{
+    GameFixture f;
+    gnMsgReturn = 6;
+    f.view.answers = {0};
+    ShowMsg(QStringLiteral("m"), 4, QStringLiteral("t"), QString());
+    QCOMPARE(gnMsgReturn, int16_t(6));
+}
+
+void TestSeam::delayGuardsAndNests()
+{
+    GameFixture f;
+    Delay(200);
+    QVERIFY(!gbSleep);
+    QVERIFY(!f.view.busyPointer);
+    QCOMPARE(f.view.delays, QList<int32_t>{200});
+
+    // A pause started inside another pause's event handling (a menu
+    // command that plays a sound) leaves the outer pause's guard set.
+    gbSleep = true;
+    Delay(60);
+    QVERIFY(gbSleep);
+    gbSleep = false;
+}
+
+QTEST_GUILESS_MAIN(TestSeam)
+#include "test_seam.moc"
