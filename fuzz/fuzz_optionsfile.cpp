@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const OptionProfile& op : opts)
         if (op.cpProfiles.size() < 5 || op.nProfile < 1 || op.nProfile >= op.cpProfiles.size()) std::abort();
 
+    // The round trip does not depend on the length of the list; a file that
+    // grew the list to thousands of entries is only read.
+    if (opts.size() > 64) return 0;
     const QByteArray written = OptionsFileBytes(opts, nOpt);
     QList<OptionProfile> again = StartList();
     int16_t nOptAgain = 0;

@@ -152,10 +152,11 @@ bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& 
             if (nCur < 0) return fail(FileError::SubscriptOutOfRange());
             // A new index grows the list; every new entry starts with the
             // defaults, so no entry is ever left without its control
-            // profiles.
-            while (opts.size() <= nCur) {
-                opts.append(OptionProfile{});
-                InitOptionProfile(opts.last());
+            // profiles. The entries share one default record until changed.
+            if (opts.size() <= nCur) {
+                OptionProfile fresh;
+                InitOptionProfile(fresh);
+                while (opts.size() <= nCur) opts.append(fresh);
             }
         } else if (k == QLatin1String("UserName")) {
             opts[nCur].szUserName = value.text;
