@@ -2,9 +2,31 @@
 // control profiles, read at start and written at quit.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <cstdint>
+
+#include "options/profiles.h"
+#include "platform/textfields.h"
 
 inline const QString kOptionsFileName = QStringLiteral("ombrix.opt");
 
+// Reads the options file into gopOpts, gnOpt and gnOptMax and opens the
+// debug log when the stored profile has it on. Never fails to its caller:
+// a missing or broken file is reported and the defaults are used.
 void LoadOptions();
-void SaveOptions();
+
+// Writes the whole profile list to the options file: whole to a new file
+// that then replaces the old one, readable by its owner only. Returns false
+// when the file could not be written (the old file is then kept).
+bool SaveOptions();
+
+// The reader without the file: reads the options text over `opts` (the
+// list as start-up built it) and `nOpt`. Returns false with the error when
+// the text cannot be taken; `opts` and `nOpt` are then in an unspecified
+// state and are to be thrown away.
+bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& nOpt, FileError& err);
+
+// The options file's content for the given list, CR LF line ends.
+QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt);

@@ -1,5 +1,212 @@
-#include "score/highscores.h"
+// The high-score file Ombrixhscore.dat: the whole table as one scrambled
+// line. Both the load and the write pass the plain text through the
+// temporary file Ombrixhscore.tmp, which is gone again when they return,
+// failures included. The stored file is written whole under a new name and
+// renamed over the old one, so a crash or a full disk keeps the old lists.
+#include "score/highscorefile.h"
 
-// Placeholder until the high-score file reader and writer are in.
-void LoadHighScores() {}
-void WriteHighScores() {}
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "debuglog/debuglog.h"
+#include "options/profiles.h"
+#include "score/cipher.h"
+#include "ui/seam.h"
+
+namespace {
+
+// Any failure of a step: the error to report.
+struct Failed {
+    FileError err;
+};
+
+void Check(bool ok, const FileError& err)
+{
+    if (!ok) throw Failed{err};
+}
+
+FileError WriteError(const QFileDevice& f)
+{
+    return f.error() == QFileDevice::ResourceError ? FileError::DiskFull() : FileError::DeviceIO();
+}
+
+QByteArray ReadAllOf(const QString& name)
+{
+    QFile f(name);
+    Check(f.open(QIODevice::ReadOnly), FileError::PathFileAccess());
+    QByteArray bytes = f.readAll();
+    Check(f.error() == QFileDevice::NoError, FileError::DeviceIO());
+    return bytes;
+}
+
+void WriteTemp(const QByteArray& bytes)
+{
+    QFile f(kHighScoreTempName);
+    Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), FileError::PathFileAccess());
+    Check(f.write(bytes) == bytes.size(), WriteError(f));
+    f.close();
+    Check(f.error() == QFileDevice::NoError, WriteError(f));
+}
+
+void RemoveTemp()
+{
+    Check(QFile::remove(kHighScoreTempName), FileError::PathFileAccess());
+}
+
+// Removes the temporary file after a failure, if there is one: a file of
+// that name only, never something else that happens to bear it.
+void CleanUpTemp()
+{
+    const QFileInfo fi(kHighScoreTempName);
+    if (fi.exists() && !fi.isDir()) QFile::remove(kHighScoreTempName);
+}
+
+DebugRec FileRecord(const QString& szProc, bool bBegin)
+{
+    return DebugRec(szProc, bBegin).Var(1, QStringLiteral("File Name"), kHighScoreFileName);
+}
+
+void ReportFailure(const QString& szProc, const QString& szTitle, const FileError& err)
+{
+    if (DebugOn()) {
+        DebugWrite(FileRecord(szProc, false)
+                       .Comment(QStringLiteral("Failed to open high score file - Error #") +
+                                QString::number(err.nNumber) + QStringLiteral(" - ") +
+                                err.szDescription),
+                   true, true);
+    }
+    ShowMsg(QStringLiteral("Failed to open high score file\nError #") + QString::number(err.nNumber) +
+                QLatin1Char('\n') + err.szDescription,
+            0, szTitle, QStringLiteral("powerup2.mp3"));
+    CleanUpTemp();
+}
+
+bool NumberField(FieldReader& reader, TextField& f, FileError& err)
+{
+    if (!reader.Next(f)) {
+        err = FileError::InputPastEnd();
+        return false;
+    }
+    if (!WholeNumber(f.text) || f.delim != TextField::Delim::Comma) {
+        err = FileError::TypeMismatch();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray HighScoreListText(const HighScoreTable& table)
+{
+    QByteArray out;
+    for (int nType = 0; nType < kHighScoreTypes; ++nType)
+        for (int nDiff = 1; nDiff <= 4; ++nDiff)
+            for (int i = 1; i <= kHighScoreSlots; ++i) {
+                const HighScoreRec& e = table[nType][nDiff][i];
+                out += QByteArray::number(e.lScore);
+                out += ',';
+                out += QByteArray::number(e.nSites);
+                out += ',';
+                out += QuoteField(e.szWebmaster);
+                out += "\r\n";
+            }
+    return out;
+}
+
+bool ParseHighScoreList(const QByteArray& plain, HighScoreTable& table, FileError& err)
+{
+    FieldReader reader(plain);
+    TextField f;
+    for (int nType = 0; nType < kHighScoreTypes; ++nType)
+        for (int nDiff = 1; nDiff <= 4; ++nDiff)
+            for (int i = 1; i <= kHighScoreSlots; ++i) {
+                HighScoreRec e;
+                if (!NumberField(reader, f, err)) return false;
+                const std::optional<int32_t> score = RoundToInt32(*WholeNumber(f.text));
+                if (!NumberField(reader, f, err)) return false;
+                const std::optional<int16_t> sites = RoundToInt16(*WholeNumber(f.text));
+                if (!score || !sites) {
+                    err = FileError::Overflow();
+                    return false;
+                }
+                if (!reader.Next(f)) {
+                    err = FileError::InputPastEnd();
+                    return false;
+                }
+                if (f.delim == TextField::Delim::Comma) {
+                    err = FileError::TypeMismatch();
+                    return false;
+                }
+                e.lScore = *score;
+                e.nSites = *sites;
+                e.szWebmaster = f.text;
+                table[nType][nDiff][i] = e;
+            }
+    return true;
+}
+
+QByteArray ScrambleHighScores(const QByteArray& plain)
+{
+    Cipher c;
+    c.SetTextBytes(plain);
+    c.KeyString(Cipher::BuiltInKey());
+    c.DoXor();
+    c.Stretch();
+    return c.TextBytes();
+}
+
+QByteArray UnscrambleHighScores(const QByteArray& stored)
+{
+    QByteArray text = stored;
+    if (text.endsWith("\r\n")) {
+        text.chop(2);
+    } else if (text.endsWith('\n') || text.endsWith('\r')) {
+        text.chop(1);
+    }
+    Cipher c;
+    c.SetTextBytes(text);
+    c.KeyString(Cipher::BuiltInKey());
+    c.Shrink();
+    c.DoXor();
+    return c.TextBytes();
+}
+
+void LoadHighScores()
+{
+    const QString szProc = QStringLiteral("LoadHighScores");
+    if (DebugOn()) DebugWrite(FileRecord(szProc, true));
+    try {
+        if (!QFileInfo::exists(kHighScoreFileName)) {
+            QFile create(kHighScoreFileName);
+            Check(create.open(QIODevice::WriteOnly), FileError::PathFileAccess());
+        }
+        const QByteArray plain = UnscrambleHighScores(ReadAllOf(kHighScoreFileName));
+        WriteTemp(plain + "\r\n");
+        const QByteArray text = ReadAllOf(kHighScoreTempName);
+        FileError err;
+        Check(ParseHighScoreList(text, gHighScores, err), err);
+        RemoveTemp();
+    } catch (const Failed& failure) {
+        ReportFailure(szProc, QStringLiteral("Error: LoadHighScoresError"), failure.err);
+    }
+}
+
+void WriteHighScores()
+{
+    const QString szProc = QStringLiteral("WriteHighScores");
+    if (DebugOn()) DebugWrite(FileRecord(szProc, true));
+    try {
+        WriteTemp(HighScoreListText(gHighScores));
+        const QByteArray plain = ReadAllOf(kHighScoreTempName);
+        RemoveTemp();
+        const QByteArray stored = ScrambleHighScores(plain) + "\r\n";
+
+        QSaveFile f(kHighScoreFileName);
+        Check(f.open(QIODevice::WriteOnly), FileError::PathFileAccess());
+        Check(f.write(stored) == stored.size(), WriteError(f));
+        Check(f.commit(), WriteError(f));
+    } catch (const Failed& failure) {
+        ReportFailure(szProc, QStringLiteral("Error: WriteHighScoresError"), failure.err);
+    }
+}

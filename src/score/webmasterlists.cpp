@@ -1,5 +1,6 @@
-// The webmaster lists: qualification and tie rules and the insertion of a
-// finished game's score.
+// The webmaster lists: qualification and tie rules, the insertion of a
+// finished game's score, the name entry of the new entry and the clearing
+// of lists.
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/profiles.h"
@@ -7,6 +8,7 @@
 #include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
+#include "score/webmasterlists.h"
 #include "ui/seam.h"
 
 HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
@@ -91,4 +93,90 @@ void AddHighScore()
     if (gnPersonalSlot > 0) InsertAt(0, nDiff, gnPersonalSlot);
     View().ShowWebmasterLists(false);
     glScore = 0;
+}
+
+bool IsOpenNameBox(int16_t nType, int16_t nDiff, int16_t nIndex)
+{
+    if (nIndex < 1 || nDiff != CurOpts().nDiff) return false;
+    const int16_t nSlot = nType == 1 ? gnGlobalSlot : gnPersonalSlot;
+    return nSlot > 0 && nSlot == nIndex;
+}
+
+bool NameEntered(int16_t nType, int16_t nDiff, int16_t nIndex, const QString& szName)
+{
+    if (!IsOpenNameBox(nType, nDiff, nIndex)) return false;
+    // Negated, the slot stays highlighted but takes no more typing.
+    int16_t& nSlot = nType == 1 ? gnGlobalSlot : gnPersonalSlot;
+    nSlot = static_cast<int16_t>(-nSlot);
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmHighScore.txtName_LostFocus"))
+                       .In(1, QStringLiteral("Index"), nIndex)
+                       .Ret(nType == 1 ? QStringLiteral("gnGlobalSlot") : QStringLiteral("gnpersonalSlot"),
+                            nSlot)
+                       .Var(1, QStringLiteral("nType"), nType)
+                       .Var(2, QStringLiteral("nDiff"), nDiff)
+                       .Var(3, QStringLiteral("frmHighScore.txtName(Index).Text"), szName));
+    }
+    // Kept as the file stores it: a character outside Latin-1 becomes "?"
+    // here too, so the list shows what the next start will read.
+    gHighScores[nType][nDiff][nIndex].szWebmaster = QString::fromLatin1(szName.toLatin1());
+    WriteHighScores();
+    return true;
+}
+
+QString KindText(int16_t nType)
+{
+    return nType == 0 ? QStringLiteral("your personal") : QStringLiteral("the all-time");
+}
+
+QString DiffText(int16_t nDiff)
+{
+    switch (nDiff) {
+    case 1: return QStringLiteral("easy");
+    case 2: return QStringLiteral("normal");
+    case 3: return QStringLiteral("hard");
+    case 4: return QStringLiteral("nightmare");
+    default: return QString();
+    }
+}
+
+bool ClearCurrentList(int16_t nType, int16_t nDiff)
+{
+    if ((nType != 0 && nType != 1) || !ValidDiff(nDiff)) return false;
+    // A box closed without a button counts as No, whatever an earlier box
+    // left in gnMsgReturn.
+    gnMsgReturn = 0;
+    ShowMsg(QStringLiteral("Are you sure that you want to clear all of ") + KindText(nType) +
+                QStringLiteral(", ") + DiffText(nDiff) + QStringLiteral(" difficulty webmaster list?"),
+            4, QStringLiteral("Clear Current Webmaster List"), QStringLiteral("question2.mp3"));
+    if (gnMsgReturn != 6) return false;
+    if (DebugOn()) {
+        DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearCur_Click"))
+                       .Var(1, QStringLiteral("nType"),
+                            FormatSignedField(nType) + QStringLiteral(" (") + KindText(nType) + QLatin1Char(')'))
+                       .Var(2, QStringLiteral("nDiff"),
+                            FormatSignedField(nDiff) + QStringLiteral(" (") + DiffText(nDiff) + QLatin1Char(')')));
+    }
+    for (int i = 1; i <= kHighScoreSlots; ++i) gHighScores[nType][nDiff][i] = HighScoreRec{};
+    // The new entry of this list is gone with it: nothing stays highlighted
+    // or open for a name.
+    if (nDiff == CurOpts().nDiff) (nType == 1 ? gnGlobalSlot : gnPersonalSlot) = 0;
+    WriteHighScores();
+    return true;
+}
+
+bool ClearAllLists()
+{
+    gnMsgReturn = 0;
+    ShowMsg(QStringLiteral("Are you sure that you want to clear ALL of the webmaster lists?"), 4,
+            QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3"));
+    if (gnMsgReturn != 6) return false;
+    if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearAll_Click")));
+    for (auto& kind : gHighScores)
+        for (auto& list : kind)
+            for (auto& e : list) e = HighScoreRec{};
+    gnGlobalSlot = 0;
+    gnPersonalSlot = 0;
+    WriteHighScores();
+    return true;
 }

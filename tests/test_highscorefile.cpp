@@ -1,0 +1,288 @@
+// The high-score file: the stored form, the round trip of all 80 entries,
+// the temporary file and the failure handling.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "gamefixture.h"
+#include "platform/random.h"
+#include "score/cipher.h"
+#include "score/highscorefile.h"
+#include "score/highscores.h"
+
+namespace {
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool TempFileLeft()
+{
+    const QFileInfo fi(kHighScoreTempName);
+    return fi.exists() && !fi.isDir();
+}
+
+HighScoreRec& Entry(int index)
+{
+    // File order: kind, then difficulty 1 to 4, then slot 1 to 10.
+    return gHighScores[index / 40][index / 10 % 4 + 1][index % 10 + 1];
+}
+
+// 80 entries whose names hold every Latin-1 character between them, with
+// a double quote, a comma and a line break among them; a few names empty.
+void FillEveryCharacter()
+{
+    for (int i = 0; i < 80; ++i) {
+        HighScoreRec& e = Entry(i);
+        e.lScore = i == 0 ? 2147483647 : (80 - i) * 1234;
+        e.nSites = static_cast<int16_t>(i % 7 == 0 ? 32767 : i);
+        QString name;
+        for (int c = i; c < 256; c += 80) name += QChar(c);
+        if (i % 9 == 4) name.clear();
+        e.szWebmaster = name;
+    }
+    Entry(5).szWebmaster = QStringLiteral("\"quoted\", he said");
+    Entry(6).szWebmaster = QStringLiteral("\"");
+}
+
+// The plain list text built here from the entries, quotes doubled.
+QByteArray ExpectedPlainText()
+{
+    QByteArray out;
+    for (int i = 0; i < 80; ++i) {
+        const HighScoreRec& e = Entry(i);
+        QByteArray name = e.szWebmaster.toLatin1();
+        name.replace("\"", "\"\"");
+        out += QByteArray::number(e.lScore) + ',' + QByteArray::number(e.nSites) + ",\"" + name + "\"\r\n";
+    }
+    return out;
+}
+
+QByteArray StoredFor(const QByteArray& plain)
+{
+    return ScrambleHighScores(plain) + "\r\n";
+}
+
+QList<HighScoreRec> Snapshot()
+{
+    QList<HighScoreRec> all;
+    for (int i = 0; i < 80; ++i) all << Entry(i);
+    return all;
+}
+
+} // namespace
+
+class TestHighScoreFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileIsReportedAndCreated()
+    {
+        GameFixture fx;
+        LoadHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
+        QCOMPARE(fx.view.boxes[0].szMesg,
+                 QStringLiteral("Failed to open high score file\nError #62\nInput past end of file"));
+        QCOMPARE(fx.view.boxes[0].nButtons, int16_t(0));
+        QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
+        QVERIFY(QFileInfo(kHighScoreFileName).isFile());
+        QCOMPARE(QFileInfo(kHighScoreFileName).size(), 0);
+        QVERIFY(!TempFileLeft());
+        QCOMPARE(Snapshot(), QList<HighScoreRec>(80));
+    }
+
+    void everyNameSurvivesTheRoundTrip()
+    {
+        GameFixture fx;
+        FillEveryCharacter();
+        const QList<HighScoreRec> written = Snapshot();
+        gRandom.SetState(424242);
+        WriteHighScores();
+        QVERIFY(fx.view.boxes.isEmpty());
+        QVERIFY(!TempFileLeft());
+
+        // One line of ';' to 'z', n + (n + 2) div 3 characters, then CR LF.
+        const QByteArray stored = ReadFile(kHighScoreFileName);
+        const qsizetype n = ExpectedPlainText().size();
+        QCOMPARE(stored.size(), n + (n + 2) / 3 + 2);
+        QVERIFY(stored.endsWith("\r\n"));
+        for (char ch : stored.chopped(2)) QVERIFY2(ch >= ';' && ch <= 'z', QByteArray(1, ch).toHex().constData());
+        QCOMPARE(UnscrambleHighScores(stored), ExpectedPlainText());
+
+        ResetHighScores();
+        LoadHighScores();
+        QVERIFY(fx.view.boxes.isEmpty());
+        QVERIFY(!TempFileLeft());
+        QCOMPARE(Snapshot(), written);
+        // The game's generator is not the scrambler's.
+        QCOMPARE(gRandom.State(), uint64_t(424242));
+    }
+
+    void namesOutsideLatin1AreStoredAsQuestionMarks()
+    {
+        GameFixture fx;
+        Entry(0) = HighScoreRec{500, 3, QStringLiteral("\u20ac-Man \u00e9")};
+        WriteHighScores();
+        ResetHighScores();
+        LoadHighScores();
+        QCOMPARE(Entry(0).szWebmaster, QStringLiteral("?-Man \u00e9"));
+    }
+
+    void tracesTheLoadAndTheWrite()
+    {
+        GameFixture fx;
+        fx.EnableLog();
+        WriteHighScores();
+        LoadHighScores();
+        const QStringList log = fx.LogLines();
+        QVERIFY(log.contains(QStringLiteral("{{ WriteHighScores }} [BEGIN] (variables) File Name=Ombrixhscore.dat")));
+        QVERIFY(log.contains(QStringLiteral("{{ LoadHighScores }} [BEGIN] (variables) File Name=Ombrixhscore.dat")));
+        QVERIFY(!log.contains(QStringLiteral("{{ LoadHighScores }} (variables) File Name=Ombrixhscore.dat")));
+    }
+
+    void failureIsTracedWithMarkerAndDump()
+    {
+        GameFixture fx;
+        fx.EnableLog();
+        WriteFile(kHighScoreFileName, "\r\n");
+        LoadHighScores();
+        const QStringList log = fx.LogLines();
+        const qsizetype at = log.indexOf(QStringLiteral("{{ LoadHighScores }} (variables) File Name=Ombrixhscore.dat"));
+        QVERIFY(at >= 3);
+        QCOMPARE(log[at - 3], QString());
+        QCOMPARE(log[at - 2], QStringLiteral("#-").repeated(45));
+        QCOMPARE(log[at - 1], QStringLiteral("-#").repeated(45));
+        QCOMPARE(log[at + 1].trimmed(),
+                 QStringLiteral("--> Failed to open high score file - Error #62 - Input past end of file"));
+        QVERIFY(log.mid(at + 2).contains(QStringLiteral("Begin: DebugWriteAll")));
+    }
+
+    void brokenFilesAreReportedAndNeverStopTheGame_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("mayLoadAsGarbage");
+        QRandomGenerator rng(7);
+        QByteArray random(3000, '\0');
+        for (char& ch : random) ch = static_cast<char>(rng.bounded(256));
+        QByteArray printable(3000, '\0');
+        for (char& ch : printable) ch = static_cast<char>(';' + rng.bounded(64));
+
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("line end only") << QByteArray("\r\n") << false;
+        QTest::newRow("random bytes") << random << false;
+        QTest::newRow("random printable") << printable << true;
+        QTest::newRow("plain text") << QByteArray("1500,3,\"Guest\"\r\n") << false;
+        QTest::newRow("scrambled short list") << StoredFor("1500,3,\"Guest\"\r\n") << false;
+        QTest::newRow("scrambled word") << StoredFor("hello") << false;
+        QTest::newRow("number too large")
+            << StoredFor(QByteArray("99999999999,1,\"x\"\r\n").repeated(80)) << false;
+        QTest::newRow("sites too large") << StoredFor(QByteArray("1,40000,\"x\"\r\n").repeated(80)) << false;
+        QTest::newRow("name not the last field")
+            << StoredFor(QByteArray("1,2,\"x\",3\r\n").repeated(80)) << false;
+    }
+    void brokenFilesAreReportedAndNeverStopTheGame()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, mayLoadAsGarbage);
+        GameFixture fx;
+        WriteFile(kHighScoreFileName, stored);
+        LoadHighScores();
+        QVERIFY(!TempFileLeft());
+        if (mayLoadAsGarbage && fx.view.boxes.isEmpty()) return;
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
+        QVERIFY(fx.view.boxes[0].szMesg.startsWith(QStringLiteral("Failed to open high score file\nError #")));
+    }
+
+    void truncatedListKeepsTheEntriesReadSoFar()
+    {
+        GameFixture fx;
+        FillEveryCharacter();
+        const QList<HighScoreRec> full = Snapshot();
+        WriteHighScores();
+        // The first 35 lines of the plain text, scrambled.
+        const QByteArray plain = ExpectedPlainText();
+        qsizetype cut = 0;
+        for (int i = 0; i < 35; ++i) cut = plain.indexOf("\r\n", cut) + 2;
+        QVERIFY(cut > 0);
+        // Entry 5 holds a quoted comma and entry 6 a lone quote; both come
+        // before the cut, whose lines still split where they should.
+        WriteFile(kHighScoreFileName, StoredFor(plain.left(cut)));
+
+        ResetHighScores();
+        Entry(50) = HighScoreRec{7, 7, QStringLiteral("old")};
+        LoadHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
+        const QList<HighScoreRec> now = Snapshot();
+        QCOMPARE(now.mid(0, 35), full.mid(0, 35));
+        QCOMPARE(now[35], HighScoreRec{});
+        QCOMPARE(now[50], (HighScoreRec{7, 7, QStringLiteral("old")}));
+        QVERIFY(!TempFileLeft());
+    }
+
+    void temporaryNameTakenByAFolder()
+    {
+        GameFixture fx;
+        Entry(0) = HighScoreRec{900, 5, QStringLiteral("Ann")};
+        WriteHighScores();
+        const QByteArray before = ReadFile(kHighScoreFileName);
+        QVERIFY(QDir().mkdir(kHighScoreTempName));
+
+        Entry(0).szWebmaster = QStringLiteral("Changed");
+        WriteHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: WriteHighScoresError")});
+        QCOMPARE(fx.view.boxes[0].szMesg,
+                 QStringLiteral("Failed to open high score file\nError #75\nPath/File access error"));
+        QCOMPARE(ReadFile(kHighScoreFileName), before);
+        QCOMPARE(Entry(0).szWebmaster, QStringLiteral("Changed"));  // memory unchanged
+
+        fx.view.Clear();
+        LoadHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
+        // The folder is the player's: it is neither a file we leave nor one
+        // we remove.
+        QVERIFY(QFileInfo(kHighScoreTempName).isDir());
+    }
+
+    void folderThatCannotBeWritten()
+    {
+        GameFixture fx;
+        // A current folder that has gone: nothing can be created in it, not
+        // even by the super-user.
+        QDir().mkdir(QStringLiteral("gone"));
+        QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
+        QVERIFY(QDir().rmdir(QDir::currentPath()));
+
+        LoadHighScores();
+        WriteHighScores();
+        QCOMPARE(fx.view.BoxTitles(), (QStringList{QStringLiteral("Error: LoadHighScoresError"),
+                                                   QStringLiteral("Error: WriteHighScoresError")}));
+        QVERIFY(!TempFileLeft());
+        QVERIFY(!QFileInfo::exists(kHighScoreFileName));
+    }
+
+    void storedFileNamedByAFolder()
+    {
+        GameFixture fx;
+        QVERIFY(QDir().mkdir(kHighScoreFileName));
+        LoadHighScores();
+        WriteHighScores();
+        QCOMPARE(fx.view.BoxTitles(), (QStringList{QStringLiteral("Error: LoadHighScoresError"),
+                                                   QStringLiteral("Error: WriteHighScoresError")}));
+        QVERIFY(!TempFileLeft());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHighScoreFile)
+#include "test_highscorefile.moc"
