@@ -10,23 +10,27 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 inline void WhenModal(std::function<void(QWidget*)> action, QWidget* except = nullptr,
                       int timeoutMs = 5000)
 {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=]() {
+    // A timer of its own, deleted once it has acted or given up.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != except && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
             action(w);
-            return;
+        } else if (started.elapsed() >= timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
         }
-        if (timer->elapsed() < timeoutMs) QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
 }
 
 // Clicks the button with the given object name in the next modal window.
