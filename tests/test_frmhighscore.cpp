@@ -12,6 +12,7 @@
 
 #include "engine/gamestate.h"
 #include "gamefixture.h"
+#include "testfiles.h"
 #include "modal.h"
 #include "options/profiles.h"
 #include "score/frmHighScore.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-constexpr int kPersonal = 0;
-constexpr int kAllTime = 1;
-
-void SetList(int nType, int16_t nDiff, const QList<HighScoreRec>& entries)
-{
-    for (int i = 1; i <= 10; ++i)
-        gHighScores[nType][nDiff][i] = i <= entries.size() ? entries[i - 1] : HighScoreRec{};
-}
 
 const QList<HighScoreRec> kExample{{900, 7, QStringLiteral("Ann")},
                                    {500, 5, QStringLiteral("Bob")},

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "gamefixture.h"
+#include "testfiles.h"
 #include "platform/random.h"
 #include "score/cipher.h"
 #include "score/highscorefile.h"
@@ -14,19 +15,6 @@
 
 namespace {
 
-void WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 bool TempFileLeft()
 {

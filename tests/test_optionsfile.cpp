@@ -8,6 +8,7 @@
 
 #include "debuglog/debuglog.h"
 #include "gamefixture.h"
+#include "testfiles.h"
 #include "options/optionsfile.h"
 #include "options/profiles.h"
 #include "score/highscores.h"
@@ -22,19 +23,6 @@ QByteArray Lines(const QList<QByteArray>& lines)
     return out;
 }
 
-void WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 unsigned ModeOf(const QString& name)
 {

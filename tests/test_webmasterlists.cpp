@@ -5,6 +5,7 @@
 
 #include "engine/gamestate.h"
 #include "gamefixture.h"
+#include "testfiles.h"
 #include "options/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
@@ -12,14 +13,6 @@
 
 namespace {
 
-constexpr int kPersonal = 0;
-constexpr int kAllTime = 1;
-
-void SetList(int nType, int16_t nDiff, const QList<HighScoreRec>& entries)
-{
-    for (int i = 1; i <= 10; ++i)
-        gHighScores[nType][nDiff][i] = i <= entries.size() ? entries[i - 1] : HighScoreRec{};
-}
 
 QList<HighScoreRec> List(int nType, int16_t nDiff)
 {
