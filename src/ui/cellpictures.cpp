@@ -36,17 +36,18 @@ QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal dpr)
 
 const QPixmap& CellPicture(CellPic pic)
 {
-    static const std::array<QPixmap, 13> pictures = [] {
-        std::array<QPixmap, 13> all;
+    // Each picture is rendered once, when it is first drawn, so start-up
+    // renders only those the first site shows.
+    static std::array<QPixmap, 13> pictures;
+    static std::array<bool, 13> rendered{};
+    const size_t i = static_cast<size_t>(pic);
+    if (i == 0 || i >= pictures.size()) return pictures[0];
+    if (!rendered[i]) {
         // The highest ratio of the screens, so that no screen scales the
         // pictures up.
         const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-        for (size_t i = 1; i < all.size(); ++i) {
-            all[i] = RenderSvg(CellPictureResource(static_cast<CellPic>(i)),
-                               QSize(kCellPicturePx, kCellPicturePx), dpr);
-        }
-        return all;
-    }();
-    const size_t i = static_cast<size_t>(pic);
-    return i < pictures.size() ? pictures[i] : pictures[0];
+        pictures[i] = RenderSvg(CellPictureResource(pic), QSize(kCellPicturePx, kCellPicturePx), dpr);
+        rendered[i] = true;
+    }
+    return pictures[i];
 }
