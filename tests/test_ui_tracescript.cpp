@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -252,6 +253,7 @@ private slots:
     void scriptedSession();
     void debugMenuOnClearOff();
     void unwritableLogAtStart();
+    void quitWhenOptionsCannotBeSaved();
 };
 
 void TestUiTraceScript::scriptedSession()
@@ -592,7 +594,27 @@ void TestUiTraceScript::debugMenuOnClearOff()
     Key(f, Qt::Key_5);
     QCOMPARE(ReadLog().value(8), KeyBegin('5'));
 
+    // Mark, from the menu, over the main window: the marker block, the
+    // record with the comment, then the dump.
+    const int before = static_cast<int>(ReadLog().size());
     auto titles = std::make_shared<QStringList>();
+    RunModals({[](QWidget* w) {
+                  QTest::keyClicks(w->findChild<QPlainTextEdit*>(QStringLiteral("txtComment")),
+                                   QStringLiteral("virus stuck"));
+                  w->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+              }},
+              titles);
+    mark->trigger();
+    QCOMPARE(*titles, QStringList{"Mark Debug Log"});
+    lines = ReadLog().mid(before);
+    QVERIFY(lines.size() > 7);
+    QCOMPARE(lines.mid(0, 3), (QStringList{QString(), QStringLiteral("#-").repeated(45), QStringLiteral("-#").repeated(45)}));
+    QVERIFY(lines[3].startsWith(QStringLiteral("{{ Mark Debug Log }} (variables) Time=")));
+    QCOMPARE(lines[4], QStringLiteral("     --> virus stuck"));
+    QCOMPARE(lines[6], QStringLiteral("Begin: DebugWriteAll"));
+    QCOMPARE(lines[lines.size() - 2], QStringLiteral("End: DebugWriteAll"));
+
+    titles->clear();
     RunModals({Press("cmdNo")}, titles);
     use->trigger();
     QCOMPARE(*titles, QStringList{"Close Log File"});
@@ -638,6 +660,41 @@ void TestUiTraceScript::unwritableLogAtStart()
     QFile opt(kOptionsFileName);
     QVERIFY(opt.open(QIODevice::ReadOnly));
     QVERIFY(opt.readAll().contains("\"Debug\",0\r\n"));
+    QVERIFY(f.strayBoxes.isEmpty());
+}
+
+// Quit with the log on while the options file cannot be written (a folder
+// holds its name): the player is told, the log records the failure between
+// the save and the quit record, and the program still ends.
+void TestUiTraceScript::quitWhenOptionsCannotBeSaved()
+{
+    UiFixture f([] { CurOpts().bDebug = true; });
+    LogReader log;
+    log.Next();
+    QVERIFY(QFile::remove(kOptionsFileName));
+    QVERIFY(QDir().mkdir(kOptionsFileName));
+
+    auto titles = std::make_shared<QStringList>();
+    auto seen = std::make_shared<QString>();
+    RunModals({Press("cmdYes"),
+               [seen](QWidget* w) {
+                   *seen = w->findChild<QLabel*>(QStringLiteral("lblMesg"))->text();
+                   Press("cmdOK")(w);
+               },
+               Press("cmdYes")},
+              titles);
+    f.Item(QStringLiteral("menQuit"))->trigger();
+    QCOMPARE(*titles, (QStringList{"Quit Ombrix", "Error: SaveOptions", "Close Log File"}));
+    QVERIFY(seen->startsWith(QStringLiteral("Error saving the options file (ombrix.opt).")));
+    QCOMPARE(f.ended, 1);
+
+    QList<Line> want = BoxLines(QStringLiteral("Quit Ombrix"), 4, QStringLiteral("comp-abort game.mp3"));
+    want << "{{ SaveOptions }} [BEGIN] (variables) gnOpt=0 UBound(gopOpts)=0";
+    want += BoxLines(QStringLiteral("Error: SaveOptions"), 0, QStringLiteral("powerup2.mp3"));
+    want << kStar << "{{ frmMain.menQuit_Click }}" << kStar << "Games played=1"
+         << Line::Like(QStringLiteral("Exit Program - \\S.* \\S.*")) << "";
+    QVERIFY(SameLines("quit with an unwritable options file", log.Next(), want));
+    QVERIFY(QFileInfo(kOptionsFileName).isDir());
     QVERIFY(f.strayBoxes.isEmpty());
 }
 
