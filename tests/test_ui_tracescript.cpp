@@ -5,7 +5,8 @@
 // commands and Quit. The log is read back after every step and compared
 // with the records that step must write, in order; lines whose values come
 // from the random placement are matched by their shape. Also: the Debug
-// menu on the real window, and a log that cannot be opened at start.
+// menu on the real window, a log that cannot be opened at start, and Quit
+// when the options file cannot be written.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
