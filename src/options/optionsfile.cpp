@@ -265,7 +265,7 @@ void LoadOptions()
     }
 }
 
-bool SaveOptions()
+bool SaveOptions(QString* szError)
 {
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("SaveOptions"), true)
@@ -277,9 +277,14 @@ bool SaveOptions()
     // crash or a full disk never leaves a broken file. The file holds the
     // password: its owner alone may read it.
     QSaveFile f(kOptionsFileName);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    auto failed = [&f, szError] {
+        if (szError) *szError = f.errorString();
+        return false;
+    };
+    if (!f.open(QIODevice::WriteOnly)) return failed();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Not committed, the new file is dropped and the old one stays.
-    if (f.write(bytes) != bytes.size()) return false;
-    return f.commit();
+    if (f.write(bytes) != bytes.size()) return failed();
+    if (!f.commit()) return failed();
+    return true;
 }

@@ -19,8 +19,9 @@ void LoadOptions();
 
 // Writes the whole profile list to the options file: whole to a new file
 // that then replaces the old one, readable by its owner only. Returns false
-// when the file could not be written (the old file is then kept).
-bool SaveOptions();
+// when the file could not be written (the old file is then kept), with the
+// reason in szError when one is asked for.
+bool SaveOptions(QString* szError = nullptr);
 
 // The reader without the file: reads the options text over `opts` (the
 // list as start-up built it) and `nOpt`. Returns false with the error when

@@ -120,8 +120,7 @@ void frmMain::SaveOptionsAtQuit()
     // all the same; the player learns that the settings were not kept.
     QString reason;
     try {
-        SaveOptions();
-        return;
+        if (SaveOptions(&reason)) return;
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
