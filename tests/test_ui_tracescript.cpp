@@ -188,45 +188,6 @@ bool SameLines(const char* step, const QStringList& actual, const QList<Line>& e
     return true;
 }
 
-// The next modal windows opening, each handed to its action in turn; the
-// titles are noted in the order the windows opened.
-using ModalAction = std::function<void(QWidget*)>;
-
-ModalAction Press(const QString& button)
-{
-    return [button](QWidget* w) {
-        if (auto* b = w->findChild<QPushButton*>(button)) b->click();
-        else w->close();
-    };
-}
-
-void RunModals(QList<ModalAction> actions, std::shared_ptr<QStringList> titles)
-{
-    struct State {
-        QList<ModalAction> actions;
-        std::shared_ptr<QStringList> titles;
-        QPointer<QWidget> last;
-        QElapsedTimer since;
-        std::function<void()> poll;
-    };
-    auto st = std::make_shared<State>();
-    st->actions = std::move(actions);
-    st->titles = std::move(titles);
-    st->since.start();
-    st->poll = [st]() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible() && (st->last.isNull() || w != st->last.data())) {
-            st->last = w;
-            st->titles->append(w->windowTitle());
-            const ModalAction act = st->actions.takeFirst();
-            act(w);
-        }
-        if (!st->actions.isEmpty() && st->since.elapsed() < 15000) QTimer::singleShot(10, st->poll);
-        else st->poll = nullptr;
-    };
-    QTimer::singleShot(0, st->poll);
-}
-
 // The Webmaster Lists window after a game over: types the name into the
 // open name box, leaves it with Enter and closes the window with Done.
 ModalAction TypeWebmaster(const QString& name)

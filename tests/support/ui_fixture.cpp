@@ -140,30 +140,44 @@ void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen)
     });
 }
 
-void AnswerInTurn(const QStringList& buttons, std::shared_ptr<QStringList> titles)
+ModalAction Press(const QString& button)
+{
+    return [button](QWidget* w) {
+        if (auto* b = button.isEmpty() ? nullptr : w->findChild<QPushButton*>(button)) b->click();
+        else w->close();
+    };
+}
+
+void RunModals(QList<ModalAction> actions, std::shared_ptr<QStringList> titles, int timeoutMs)
 {
     struct State {
-        QStringList buttons;
+        QList<ModalAction> actions;
         std::shared_ptr<QStringList> titles;
         QPointer<QWidget> last;
         QElapsedTimer since;
         std::function<void()> poll;
     };
     auto st = std::make_shared<State>();
-    st->buttons = buttons;
+    st->actions = std::move(actions);
     st->titles = std::move(titles);
     st->since.start();
-    st->poll = [st]() {
+    st->poll = [st, timeoutMs]() {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w->isVisible() && (st->last.isNull() || w != st->last.data())) {
             st->last = w;
             st->titles->append(w->windowTitle());
-            const QString name = st->buttons.takeFirst();
-            if (auto* b = name.isEmpty() ? nullptr : w->findChild<QPushButton*>(name)) b->click();
-            else w->close();
+            const ModalAction act = st->actions.takeFirst();
+            act(w);
         }
-        if (!st->buttons.isEmpty() && st->since.elapsed() < 10000) QTimer::singleShot(10, st->poll);
+        if (!st->actions.isEmpty() && st->since.elapsed() < timeoutMs) QTimer::singleShot(10, st->poll);
         else st->poll = nullptr;  // ends the cycle
     };
     QTimer::singleShot(0, st->poll);
+}
+
+void AnswerInTurn(const QStringList& buttons, std::shared_ptr<QStringList> titles)
+{
+    QList<ModalAction> actions;
+    for (const QString& b : buttons) actions << Press(b);
+    RunModals(std::move(actions), std::move(titles), 10000);
 }

@@ -82,3 +82,10 @@ void AnswerNextBox(const QString& buttonName, std::shared_ptr<SeenBox> seen = {}
 // the n-th button pressed (an empty name closes it). Their titles are
 // appended to `titles` in the order they opened.
 void AnswerInTurn(const QStringList& buttons, std::shared_ptr<QStringList> titles);
+
+// The same with any action per window: each of the next modal windows is
+// handed to its action in turn.
+using ModalAction = std::function<void(QWidget*)>;
+// Clicks the named button (an empty name, or a missing button, closes it).
+ModalAction Press(const QString& button);
+void RunModals(QList<ModalAction> actions, std::shared_ptr<QStringList> titles, int timeoutMs = 15000);
