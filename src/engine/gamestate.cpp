@@ -1,6 +1,7 @@
 #include "engine/gamestate.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
@@ -101,17 +102,26 @@ void MoveNumDir(Coord& ctPos, int16_t nDir)
 
 int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus)
 {
+    return CheckVirusFrom(ctPos, nSkipVirus, 1);
+}
+
+int16_t CheckVirusFrom(Coord ctPos, int16_t nSkipVirus, int16_t nFrom)
+{
+    // Positions compared as one 32-bit word: this loop is the inner loop of
+    // every crash check.
+    static_assert(sizeof(Coord) == sizeof(uint32_t));
+    const uint32_t key = std::bit_cast<uint32_t>(ctPos);
     const Coord* virus = gctVirusPos.constData();
-    const int16_t n = gnVirusLive;
-    for (int16_t i = 1; i <= n; ++i) {
-        if (PosEqual(virus[i], ctPos) && i != nSkipVirus) {
+    const int n = gnVirusLive;
+    for (int i = nFrom; i <= n; ++i) {
+        if (std::bit_cast<uint32_t>(virus[i]) == key && i != nSkipVirus) {
             if (DebugOn()) {
                 DebugWrite(DebugRec(QStringLiteral("CheckVirus"))
                                .In(1, QStringLiteral("ctPos"), PosText(ctPos))
                                .In(2, QStringLiteral("nSkipVirus"), nSkipVirus)
                                .Ret(QStringLiteral("gctVirusPos - index"), i));
             }
-            return i;
+            return static_cast<int16_t>(i);
         }
     }
     return 0;

@@ -58,6 +58,8 @@ inline bool IsOnMap(Coord ctPos)
 }
 void MoveNumDir(Coord& ctPos, int16_t nDir);
 int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus);
+// CheckVirus looking only at indices from nFrom up (same record when found).
+int16_t CheckVirusFrom(Coord ctPos, int16_t nSkipVirus, int16_t nFrom);
 int16_t CheckInfected(Coord ctPos);
 int16_t CheckDownServers(Coord ctPos);
 bool IsCellFree(Coord ctPos, bool bCheckObjects);

@@ -73,7 +73,10 @@ void CheckVirusCrash()
     while (i <= gnVirusLive) {
         bool bCrash = false;
         int16_t j = 0;
-        if (!PosEqual(gctVirusPos.at(i), gctPlayerPos)) j = CheckVirus(gctVirusPos.at(i), i);
+        // Every virus below i has been found alone on its cell or removed, so
+        // the lowest other virus on i's cell can only stand above i.
+        if (!PosEqual(gctVirusPos.at(i), gctPlayerPos))
+            j = CheckVirusFrom(gctVirusPos.at(i), i, static_cast<int16_t>(i + 1));
         if (j != 0) {
             bCrash = true;
             const Coord cell = gctVirusPos.at(i);
