@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -43,6 +42,7 @@
 #include "options/optionsfile.h"
 #include "options/profiles.h"
 #include "score/highscores.h"
+#include "ui/appsetup.h"
 #include "ui/frmMain.h"
 #include "ui/mapgrid.h"
 
@@ -149,11 +149,7 @@ int RunGame(int argc, char** argv, double mainMs)
 {
     // As the program's own entry does it.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ombrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.14"));
-    QApplication::setDesktopFileName(QStringLiteral("ombrix"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pictures/ombrix.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
     ArmWatchdog(app);
 
     const double appMs = MsSinceStart();

@@ -1,18 +1,13 @@
 // Ombrix: the program entry.
 #include <QApplication>
-#include <QIcon>
 
+#include "ui/appsetup.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ombrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.14"));
-    QApplication::setDesktopFileName(QStringLiteral("ombrix"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pictures/ombrix.svg")));
-    // The window closes only through Quit, which ends the event loop itself.
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
 
     frmMain window;
     window.Form_Load();
