@@ -8,9 +8,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <exception>
 
 #include "debuglog/debuglog.h"
+#include "platform/diskfile.h"
 #include "platform/textformat.h"
 #include "platform/view.h"
 #include "ui/seam.h"
@@ -273,18 +274,27 @@ bool SaveOptions(QString* szError)
                        .Var(2, QStringLiteral("UBound(gopOpts)"), gnOptMax));
     }
     const QByteArray bytes = OptionsFileBytes(gopOpts, gnOpt);
-    // Written whole under a new name and renamed over the old file, so a
-    // crash or a full disk never leaves a broken file. The file holds the
-    // password: its owner alone may read it.
-    QSaveFile f(kOptionsFileName);
-    auto failed = [&f, szError] {
-        if (szError) *szError = f.errorString();
-        return false;
-    };
-    if (!f.open(QIODevice::WriteOnly)) return failed();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Not committed, the new file is dropped and the old one stays.
-    if (f.write(bytes) != bytes.size()) return failed();
-    if (!f.commit()) return failed();
-    return true;
+    // Written whole under a new name, synced and renamed over the old file,
+    // so a crash or a full disk never leaves a broken file and a failure
+    // keeps the old one. The file holds the password: its owner alone may
+    // read it.
+    FileFailure failure;
+    if (ReplaceFile(kOptionsFileName, bytes, 0600, failure)) return true;
+    if (szError) *szError = failure.Reason();
+    return false;
+}
+
+void SaveOptionsOrReport()
+{
+    QString reason;
+    try {
+        if (SaveOptions(&reason)) return;
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown error");
+    }
+    ShowMsg(QStringLiteral("Error saving the options file (") + kOptionsFileName +
+                QStringLiteral(").  Your settings of this session could not be kept.\n\nError: ") + reason,
+            0, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
 }

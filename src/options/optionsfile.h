@@ -17,11 +17,17 @@ inline const QString kOptionsFileName = QStringLiteral("ombrix.opt");
 // a missing or broken file is reported and the defaults are used.
 void LoadOptions();
 
-// Writes the whole profile list to the options file: whole to a new file
-// that then replaces the old one, readable by its owner only. Returns false
-// when the file could not be written (the old file is then kept), with the
-// reason in szError when one is asked for.
+// Writes the whole profile list to the options file: whole to a new file,
+// synced to the disk, that then replaces the old one, readable by its owner
+// only. Returns false when any step failed (the old file is then kept, or
+// the new one when only the final sync of the folder failed), with the
+// system's reason in szError when one is asked for.
 bool SaveOptions(QString* szError = nullptr);
+
+// The save at Quit: SaveOptions, and when the file could not be written the
+// player is told so ("Error: SaveOptions" with the reason). The program
+// goes on to end either way.
+void SaveOptionsOrReport();
 
 // The reader without the file: reads the options text over `opts` (the
 // list as start-up built it) and `nOpt`. Returns false with the error when

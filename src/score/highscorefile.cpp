@@ -1,16 +1,17 @@
 // The high-score file Ombrixhscore.dat: the whole table as one scrambled
 // line. Both the load and the write pass the plain text through the
 // temporary file Ombrixhscore.tmp, which is gone again when they return,
-// failures included. The stored file is written whole under a new name and
-// renamed over the old one, so a crash or a full disk keeps the old lists.
+// failures included. That file holds the names in the clear and is ours
+// alone: whatever stands at its name (a file, or a link planted to make us
+// write elsewhere) is removed first, and it is created anew, exclusively,
+// never through a link, readable by its owner only. The stored file is
+// written whole under a new name and renamed over the old one, so a crash
+// or a full disk keeps the old lists, and every failure is reported.
 #include "score/highscorefile.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
+#include "platform/diskfile.h"
 #include "score/cipher.h"
 #include "ui/seam.h"
 
@@ -21,45 +22,47 @@ struct Failed {
     FileError err;
 };
 
+void Check(bool ok, const FileFailure& failure)
+{
+    if (!ok) throw Failed{failure.Error()};
+}
+
 void Check(bool ok, const FileError& err)
 {
     if (!ok) throw Failed{err};
 }
 
-FileError WriteError(const QFileDevice& f)
+QByteArray ReadAllOf(const QString& name, bool bFollowLinks)
 {
-    return f.error() == QFileDevice::ResourceError ? FileError::DiskFull() : FileError::DeviceIO();
-}
-
-QByteArray ReadAllOf(const QString& name)
-{
-    QFile f(name);
-    Check(f.open(QIODevice::ReadOnly), FileError::PathFileAccess());
-    QByteArray bytes = f.readAll();
-    Check(f.error() == QFileDevice::NoError, FileError::DeviceIO());
+    QByteArray bytes;
+    FileFailure failure;
+    Check(ReadFileBytes(name, bytes, failure, bFollowLinks), failure);
     return bytes;
 }
 
 void WriteTemp(const QByteArray& bytes)
 {
-    QFile f(kHighScoreTempName);
-    Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), FileError::PathFileAccess());
-    Check(f.write(bytes) == bytes.size(), WriteError(f));
-    f.close();
-    Check(f.error() == QFileDevice::NoError, WriteError(f));
+    FileFailure failure;
+    Check(WriteFreshFile(kHighScoreTempName, bytes, 0600, failure), failure);
+}
+
+QByteArray ReadTemp()
+{
+    return ReadAllOf(kHighScoreTempName, false);
 }
 
 void RemoveTemp()
 {
-    Check(QFile::remove(kHighScoreTempName), FileError::PathFileAccess());
+    FileFailure failure;
+    Check(RemoveFileOrLink(kHighScoreTempName, failure), failure);
 }
 
-// Removes the temporary file after a failure, if there is one: a file of
-// that name only, never something else that happens to bear it.
+// Removes the temporary file after a failure, if there is one: a file or a
+// link of that name, never a folder that happens to bear it.
 void CleanUpTemp()
 {
-    const QFileInfo fi(kHighScoreTempName);
-    if (fi.exists() && !fi.isDir()) QFile::remove(kHighScoreTempName);
+    FileFailure ignored;
+    RemoveFileOrLink(kHighScoreTempName, ignored);
 }
 
 DebugRec FileRecord(const QString& szProc, bool bBegin)
@@ -177,13 +180,11 @@ void LoadHighScores()
     const QString szProc = QStringLiteral("LoadHighScores");
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
     try {
-        if (!QFileInfo::exists(kHighScoreFileName)) {
-            QFile create(kHighScoreFileName);
-            Check(create.open(QIODevice::WriteOnly), FileError::PathFileAccess());
-        }
-        const QByteArray plain = UnscrambleHighScores(ReadAllOf(kHighScoreFileName));
+        FileFailure failure;
+        Check(CreateFileIfMissing(kHighScoreFileName, failure), failure);
+        const QByteArray plain = UnscrambleHighScores(ReadAllOf(kHighScoreFileName, true));
         WriteTemp(plain + "\r\n");
-        const QByteArray text = ReadAllOf(kHighScoreTempName);
+        const QByteArray text = ReadTemp();
         FileError err;
         Check(ParseHighScoreList(text, gHighScores, err), err);
         RemoveTemp();
@@ -198,14 +199,11 @@ void WriteHighScores()
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
     try {
         WriteTemp(HighScoreListText(gHighScores));
-        const QByteArray plain = ReadAllOf(kHighScoreTempName);
+        const QByteArray plain = ReadTemp();
         RemoveTemp();
         const QByteArray stored = ScrambleHighScores(plain) + "\r\n";
-
-        QSaveFile f(kHighScoreFileName);
-        Check(f.open(QIODevice::WriteOnly), FileError::PathFileAccess());
-        Check(f.write(stored) == stored.size(), WriteError(f));
-        Check(f.commit(), WriteError(f));
+        FileFailure failure;
+        Check(ReplaceFile(kHighScoreFileName, stored, 0666, failure), failure);
     } catch (const Failed& failure) {
         ReportFailure(szProc, QStringLiteral("Error: WriteHighScoresError"), failure.err);
     }

@@ -1,7 +1,6 @@
 // The program's life as the main window runs it: start-up, the commands of
 // the Game and Help menus, and Quit, the only way the program ends.
 #include <QApplication>
-#include <exception>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
@@ -116,19 +115,9 @@ void frmMain::menControls_Click()
 
 void frmMain::SaveOptionsAtQuit()
 {
-    // The options writer reports a failure to its caller. The program ends
-    // all the same; the player learns that the settings were not kept.
-    QString reason;
-    try {
-        if (SaveOptions(&reason)) return;
-    } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        reason = QStringLiteral("unknown error");
-    }
-    ShowMsg(QStringLiteral("Error saving the options file (") + kOptionsFileName +
-                QStringLiteral(").  Your settings of this session could not be kept.\n\nError: ") + reason,
-            0, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
+    // The player learns when the settings were not kept; the program ends
+    // all the same.
+    SaveOptionsOrReport();
 }
 
 void frmMain::menQuit_Click()

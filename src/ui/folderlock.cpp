@@ -1,0 +1,94 @@
+#include "ui/folderlock.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QThread>
+
+#include <ctime>
+#include <sys/stat.h>
+
+namespace {
+
+// How long a second game waits for the details of a lock that the first
+// one is still writing, and how old a lock without readable details must
+// be before it counts as broken.
+constexpr int kDetailsWaitMs = 1000;
+constexpr time_t kBrokenAfterSeconds = 5;
+
+struct LockEntry {
+    bool bExists = false;
+    bool bRegular = false;
+    time_t mtime = 0;
+};
+
+LockEntry Inspect(const QString& name)
+{
+    struct stat st {};
+    LockEntry e;
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0) return e;
+    e.bExists = true;
+    e.bRegular = S_ISREG(st.st_mode);
+    e.mtime = st.st_mtime;
+    return e;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const QString& name) : m_lock(name), m_name(name)
+{
+    // A lock counts as left behind only when its process has gone, never
+    // for its age: a game may run for days.
+    m_lock.setStaleLockTime(0);
+}
+
+FolderLock::State FolderLock::Take()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_nOtherPid = 0;
+        if (m_lock.tryLock(0)) return State::Held;
+        if (m_lock.error() != QLockFile::LockFailedError) return State::Unavailable;
+
+        // Something stands at the name. A folder or a link there is not a
+        // lock of ours, and no lock can be made.
+        const LockEntry entry = Inspect(m_name);
+        if (!entry.bExists) continue;  // gone meanwhile: try again
+        if (!entry.bRegular) return State::Unavailable;
+
+        // A game that has just made the file may not have written its
+        // details yet; one that is ending may be removing it.
+        QString host, app;
+        bool bGone = false;
+        for (int waited = 0; waited <= kDetailsWaitMs && !bGone; waited += 50) {
+            if (m_lock.getLockInfo(&m_nOtherPid, &host, &app)) return State::HeldElsewhere;
+            QThread::msleep(50);
+            bGone = !Inspect(m_name).bExists;
+        }
+        if (bGone) continue;
+        // A file without details that is not new is broken (a run that
+        // ended between making it and writing it); it is removed unless a
+        // running game still holds it open.
+        if (std::time(nullptr) - entry.mtime < kBrokenAfterSeconds || !m_lock.removeStaleLockFile())
+            return State::HeldElsewhere;
+    }
+    return State::HeldElsewhere;
+}
+
+bool FolderLock::TakeOrTell()
+{
+    if (Take() != State::HeldElsewhere) return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ombrix"), AlreadyRunningText(m_nOtherPid),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("msgAlreadyRunning"));
+    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    box.exec();
+    return false;
+}
+
+QString AlreadyRunningText(qint64 nPid)
+{
+    const QString process = nPid > 0 ? QStringLiteral(" (process ") + QString::number(nPid) + QLatin1Char(')')
+                                     : QString();
+    return QStringLiteral("Ombrix is already running from this folder") + process +
+           QStringLiteral(".  Close it before starting another.");
+}
