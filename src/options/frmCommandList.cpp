@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogframe.h"
+
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/frmSelect.h"
@@ -95,7 +97,7 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCommandList"));
     setWindowTitle(QStringLiteral("Controls"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FrameAsDialog(this);
     setModal(true);
 
     const QString szProfileTip =

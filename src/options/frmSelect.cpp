@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogframe.h"
+
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
 #include "ui/seam.h"
@@ -21,7 +23,9 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
     gnSelIndex = -1;
 
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Its title comes from the caller ("Save Control Profile As"); the
+    // frame widens the dialog for it when it shows.
+    FrameAsDialog(this);
     setModal(true);
 
     cmbSelect = new QComboBox(this);

@@ -16,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "ui/dialogframe.h"
+
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
@@ -64,6 +66,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHighScore"));
     setWindowTitle(QStringLiteral("Webmaster Lists"));
+    FrameAsDialog(this);
     BuildControls();
     // The placeholders never show: the rows start with the list the window
     // opens on.

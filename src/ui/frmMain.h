@@ -2,6 +2,12 @@
 // status strip pctInfoBar with the game's counters and the map grid
 // grdMap. It is the screen of the game: it implements GameView and installs
 // itself as the view when it is created.
+//
+// The player can resize, maximize and (F11) make the window full screen.
+// Its smallest size is the one SetSize gives; larger, the strip and the map
+// are drawn by one display scale, the largest at which both fit, with the
+// strip's grey band across the whole width. The sizes in twips that the
+// game traces and the message box uses stay those of the design.
 #pragma once
 
 #include <QHash>
@@ -14,6 +20,7 @@
 #include "platform/view.h"
 #include "ui/frmHelp.h"
 #include "ui/soundplayer.h"
+#include "ui/uifonts.h"
 
 class MapGrid;
 class ProgBar;
@@ -57,6 +64,14 @@ public:
     void ConnectMenuCommand(QAction* item, std::function<void()> command);
 
     MapGrid* Grid() const { return m_grdMap; }
+    // The display scale of the strip and the map: 1 at the size SetSize
+    // gives.
+    double DisplayScale() const { return m_scale; }
+    // The client area (under the menu bar) at scale 1, in pixels.
+    QSize DesignClientSize() const { return m_designClient; }
+    // F11: full screen on and off. A window shortcut, outside the menus.
+    QAction* FullScreenAction() const { return m_actFullScreen; }
+    void ToggleFullScreen();
     ProgBar* NetLagProgBar() const { return m_pbrNetLag; }
     // The open help window, if any.
     frmHelp* HelpWindow() const { return m_help; }
@@ -88,12 +103,26 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+public:
+    // The first show puts the window where the player left it last time
+    // (or in the middle of the screen).
+    void setVisible(bool visible) override;
 
 private:
     void BuildStatusStrip();
     void BuildMenus();
     void FitStripFont();
+    void ScaleStripFont(double scale);
+    QList<FitText> StripFitTexts(double scale) const;
+    // Places a control of the strip at its design rectangle in twips; the
+    // layout scales it with the window.
+    void Place(QWidget* w, const QRectF& twips);
+    // Lays out the strip and the map at the scale the client area allows.
+    void LayOutContent();
+    void UpdateMinimumSize();
+    void PlaceAtFirstShow();
     QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
@@ -114,6 +143,17 @@ private:
     MapGrid* m_grdMap = nullptr;
     ProgBar* m_pbrNetLag = nullptr;
     QHash<QString, QLabel*> m_labels;
+    struct Placed {
+        QWidget* widget;
+        QRectF twips;
+    };
+    QList<Placed> m_placed;
+    QRectF m_gridTw;            // grdMap's design rectangle in twips
+    QSize m_designClient;       // the client area at scale 1, in pixels
+    double m_scale = 1.0;
+    qreal m_baseFontSize = 9.75; // the strip's fitted font size at scale 1
+    double m_fontScale = 1.0;    // the scale the strip's fonts are set for
+    QAction* m_actFullScreen = nullptr;
     QLabel* m_lblDiff = nullptr;
     QLabel* m_lblDiffT = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/dialogframe.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -15,7 +16,7 @@ using namespace MsgBoxTw;
 
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons)
+                          int16_t nButtons, double titleBarWidth)
 {
     MsgBoxLayout l;
     l.mesgWidth = mesgWidth;
@@ -34,6 +35,8 @@ MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth
     l.boxHeight = H + kTop + kGap + kButtonHeight + kBottom;
     l.boxWidth = W + kLeft + kGap;
     l.buttonTop = H + kTop + kGap;
+    // Room for the title as a window manager draws it.
+    if (l.boxWidth < titleBarWidth) l.boxWidth = titleBarWidth;
     switch (nButtons) {
     case 0: {
         const double minWidth = kLeft + kButtonWidth + kGap;
@@ -81,8 +84,7 @@ QIcon NoIcon()
 
 frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
                      const QString& szTitle)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint)
+    : QDialog(owner, kDialogFlags)
 {
     setObjectName(QStringLiteral("frmMsgBox"));
     setWindowTitle(szTitle);
@@ -116,8 +118,11 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
         const QRectF r(0, 0, widthTw / kTwipsPerPixel, 1e6);
         return PxToTwips(fm.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
     };
+    // The title bar spans the box's client width at least; kFrameWidth is
+    // the frame's share of the outer width.
+    const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
-                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons);
+                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw);
 
     m_lblMesg->setWordWrap(m_layout.wrap);
     m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));

@@ -30,12 +30,13 @@ struct FitText {
     int widthPx = 0;
 };
 
-// The largest size up to 9.75 points, in quarter points, at which every
-// text fits its width: a wider fallback font is set a little smaller.
-// Widths grow nearly in proportion to the size, so the size is estimated
-// from one measurement at 9.75 points and then checked, which loads only a
-// font or two instead of one per quarter point.
-inline qreal FittedPointSize(const QList<FitText>& texts)
+// The largest size up to `full` points (9.75 at the window's design size),
+// in quarter points, at which every text fits its width: a wider fallback
+// font is set a little smaller. Widths grow nearly in proportion to the
+// size, so the size is estimated from one measurement at `full` points and
+// then checked, which loads only a font or two instead of one per quarter
+// point.
+inline qreal FittedPointSize(const QList<FitText>& texts, qreal full = 9.75)
 {
     auto fitsAt = [&texts](qreal size) {
         const QFontMetricsF regular(UiFont(false, size));
@@ -45,7 +46,6 @@ inline qreal FittedPointSize(const QList<FitText>& texts)
         }
         return true;
     };
-    const qreal full = 9.75;
     qreal ratio = 1.0;
     {
         const QFontMetricsF regular(UiFont(false, full));

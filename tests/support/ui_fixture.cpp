@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "debuglog/debuglog.h"
@@ -14,6 +15,7 @@
 #include "score/highscores.h"
 #include "score/score.h"
 #include "ui/mapgrid.h"
+#include "ui/windowstate.h"
 
 void RecordingSound::Open(const QString& path)
 {
@@ -21,8 +23,13 @@ void RecordingSound::Open(const QString& path)
     opened << path.section(QLatin1Char('/'), -1);
 }
 
-UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed)
+UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, const QString& windowSettingsFile)
 {
+    // Nothing of the player's configuration folder is read or written:
+    // Qt's test locations, and the window's own file in the test's folder.
+    QStandardPaths::setTestModeEnabled(true);
+    SetWindowSettingsPath(windowSettingsFile.isEmpty() ? m_dir.filePath(QStringLiteral("window.conf"))
+                                                       : windowSettingsFile);
     m_oldDir = QDir::currentPath();
     m_oldClock = gClockSeedSource;
     QDir::setCurrent(m_dir.path());
@@ -80,6 +87,7 @@ UiFixture::~UiFixture()
 {
     m_guard.stop();
     delete window;
+    SetWindowSettingsPath({});
     DebugResetForTests();
     gClockSeedSource = m_oldClock;
     QDir::setCurrent(m_oldDir);
