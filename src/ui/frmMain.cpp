@@ -274,12 +274,17 @@ void frmMain::LayOutContent()
     const int left = std::max(0, (client.width() - contentWidth) / 2);
     const int top = std::max(0, (client.height() - contentHeight) / 2);
 
-    m_pctInfoBar->setGeometry(0, 0, client.width(), ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
-    for (const Placed& p : std::as_const(m_placed)) p.widget->setGeometry(ScaledTwipsRect(p.twips, scale).translated(left, 0));
-    m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
+    m_pctInfoBar->setGeometry(0, 0, client.width(),
+                              ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
+    for (const Placed& p : std::as_const(m_placed))
+        p.widget->setGeometry(ScaledTwipsRect(p.twips, scale).translated(left, 0));
 
+    // The grid's 11976 twips are 798.4 pixels: rounded at a scale they may
+    // pass the content's edge by a pixel, which is cut off.
     m_grdMap->SetScale(scale);
-    m_grdMap->setGeometry(ScaledTwipsRect(m_gridTw, scale).translated(left, top));
+    const QRect grid = ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
+    m_grdMap->setGeometry(grid.translated(left, top));
+    m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
 
     if (scale != m_fontScale) ScaleStripFont(scale);
 }

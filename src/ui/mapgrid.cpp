@@ -104,12 +104,13 @@ int MapGrid::Pitch() const
 QPoint MapGrid::Origin() const
 {
     // The cells sit in the middle of the grid's area, inside the frame;
-    // with lines on, a line also runs before the first row and column.
-    const int frame = LinePx();
-    const int lead = m_lines ? LinePx() : 0;
-    const int w = m_cols * Pitch() + lead;
-    const int h = m_rows * Pitch() + lead;
-    return QPoint(std::max(frame, (width() - w) / 2) + lead, std::max(frame, (height() - h) / 2) + lead);
+    // a line runs before the first row and column, and after each cell.
+    // Without lines a cell takes its line's place too, so the cells stay
+    // where they are.
+    const int line = LinePx();
+    const int w = m_cols * Pitch() + line;
+    const int h = m_rows * Pitch() + line;
+    return QPoint(std::max(line, (width() - w) / 2) + line, std::max(line, (height() - h) / 2) + line);
 }
 
 QRect MapGrid::CellRect(int col, int row) const
