@@ -14,6 +14,7 @@
 
 #include "engine/engine.h"
 #include "options/profiles.h"
+#include "ui/appsetup.h"
 #include "ui/cellpictures.h"
 #include "ui/mapgrid.h"
 #include "ui/progbar.h"
@@ -86,6 +87,7 @@ private slots:
     void placeOffEveryScreenIgnored();
     void liesOnAScreen_data();
     void liesOnAScreen();
+    void windowIconFromSvg();
 };
 
 void TestUiWindow::windowCanBeResizedAndMaximized()
@@ -362,6 +364,24 @@ void TestUiWindow::liesOnAScreen()
     QFETCH(bool, on);
     const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1200)};
     QCOMPARE(LiesOnAScreen(area, screens), on);
+}
+
+void TestUiWindow::windowIconFromSvg()
+{
+    SetUpApplication();
+    const QIcon icon = QApplication::windowIcon();
+    // Sizes of its own, so the window system asks for no larger ones.
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+    const QImage got = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage want = RenderSvg(QStringLiteral(":/assets/pictures/ombrix.svg"), QSize(32, 32), 1.0)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(got.size(), QSize(32, 32));
+    QCOMPARE(got, want);
+    int opaque = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) opaque += qAlpha(got.pixel(x, y)) > 128;
+    QVERIFY(opaque > 200);
 }
 
 QTEST_MAIN(TestUiWindow)

@@ -237,7 +237,9 @@ QList<FitText> frmMain::StripFitTexts(double scale) const
 
 void frmMain::FitStripFont()
 {
-    m_baseFontSize = FittedPointSize(StripFitTexts(1.0));
+    // Measured first at the system font's size, whose regular face is
+    // loaded for the menus anyway.
+    m_baseFontSize = FittedPointSize(StripFitTexts(1.0), 9.75, QGuiApplication::font().pointSizeF());
     m_fontScale = 1.0;
     for (QLabel* l : std::as_const(m_labels)) l->setFont(UiFont(l->font().bold(), m_baseFontSize));
 }

@@ -48,4 +48,5 @@ private:
     std::unique_ptr<QThread> m_thread;
     SoundWorker* m_worker = nullptr;  // lives on m_thread
     DecodedSound m_sound;
+    bool m_bAudioConnected = false;
 };
