@@ -43,7 +43,8 @@ double Median(std::vector<double> v)
 // Every cell a picture: the most a repaint can draw.
 void FillMap(frmMain& w)
 {
-    const CellPic pics[] = {CellPic::Virus, CellPic::Infected, CellPic::Death, CellPic::Player5, CellPic::Player3};
+    const CellPic pics[] = {CellPic::Virus, CellPic::Infected, CellPic::Death, CellPic::Player5,
+                            CellPic::Player3};
     int i = 0;
     for (int16_t y = 0; y < gnMapHeight; ++y)
         for (int16_t x = 0; x < gnMapWidth; ++x) {
@@ -110,7 +111,9 @@ double ResizeToPaintMs(frmMain& w, QSize client)
     t.start();
     const QSize frame = w.size() - w.centralWidget()->size();
     w.resize(client + frame);
-    if (!QTest::qWaitFor([&] { return w.centralWidget()->size() == client && grid.count > 0; }, 5000)) return -1;
+    const bool painted =
+        QTest::qWaitFor([&] { return w.centralWidget()->size() == client && grid.count > 0; }, 5000);
+    if (!painted) return -1;
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -162,7 +165,8 @@ int main(int argc, char** argv)
     const QSize twice = design * 2;
     const double resizeMs = ResizeToPaintMs(w, twice);
     if (resizeMs < 0) {
-        std::fprintf(stderr, "bench_repaint: the window could not be made %dx%d\n", twice.width(), twice.height());
+        std::fprintf(stderr, "bench_repaint: the window could not be made %dx%d\n", twice.width(),
+                     twice.height());
         return 1;
     }
     std::printf("  resize to 2x until the map is painted (pictures rendered at %d px): %.2f ms\n",

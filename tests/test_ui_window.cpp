@@ -206,7 +206,9 @@ void TestUiWindow::picturesRenderedAtCellSize()
     // What the grid shows in a cell is the SVG drawn at that size, not the
     // 32-pixel picture stretched.
     const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (const auto& [pos, pic] : {std::pair{MakePos(3, 4), CellPic::Player5}, std::pair{MakePos(10, 5), CellPic::Virus}}) {
+    const std::pair<Coord, CellPic> shownCells[] = {{MakePos(3, 4), CellPic::Player5},
+                                                    {MakePos(10, 5), CellPic::Virus}};
+    for (const auto& [pos, pic] : shownCells) {
         const QRect cell = grid->CellRect(pos.nX, pos.nY);
         const QImage got = shown.copy(QRect(cell.topLeft() * dpr, QSize(px, px) * dpr));
         QCOMPARE(MaxChannelDiff(got, Expected(pic, px, dpr)), 0);

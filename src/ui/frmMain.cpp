@@ -210,9 +210,11 @@ void frmMain::BuildStatusStrip()
         Place(shape, QRectF(pu.shapeLeft, pu.top + 30, 195, 195));
         shape->hide();
     }
-    for (QLabel* l : {MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QStringLiteral("Download Time:"), false, right, {}),
-                      MakeLabel("lblPUTimer", 6120, 720, 525, 255, QStringLiteral("0"), true, left,
-                                QStringLiteral("Remaining power-up download time (in turns)"))}) {
+    QLabel* timerT = MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QStringLiteral("Download Time:"), false,
+                               right, {});
+    QLabel* timer = MakeLabel("lblPUTimer", 6120, 720, 525, 255, QStringLiteral("0"), true, left,
+                              QStringLiteral("Remaining power-up download time (in turns)"));
+    for (QLabel* l : {timerT, timer}) {
         l->setProperty("powerUp", true);
         l->hide();
     }
@@ -248,7 +250,8 @@ void frmMain::ScaleStripFont(double scale)
 {
     // The size of the design in proportion; only where the font's hinting
     // runs a text wider than its scaled place is it set a little smaller.
-    const qreal size = scale == 1.0 ? m_baseFontSize : FittedPointSize(StripFitTexts(scale), m_baseFontSize * scale);
+    const qreal size =
+        scale == 1.0 ? m_baseFontSize : FittedPointSize(StripFitTexts(scale), m_baseFontSize * scale);
     m_fontScale = scale;
     for (QLabel* l : std::as_const(m_labels)) l->setFont(UiFont(l->font().bold(), size));
 }
@@ -284,7 +287,8 @@ void frmMain::LayOutContent()
     // The grid's 11976 twips are 798.4 pixels: rounded at a scale they may
     // pass the content's edge by a pixel, which is cut off.
     m_grdMap->SetScale(scale);
-    const QRect grid = ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
+    const QRect grid =
+        ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
     m_grdMap->setGeometry(grid.translated(left, top));
     m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
 
@@ -377,7 +381,8 @@ void frmMain::ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw)
     m_windowWidthTw = widthTw;
     // The client area under the menu bar; it holds the whole grid.
     const QRect grid = ScaledTwipsRect(m_gridTw, 1.0);
-    m_designClient = QSize(TwipsToPx(widthTw), std::max(TwipsToPx(heightTw - kWindowMarginTw), grid.bottom() + 1));
+    m_designClient =
+        QSize(TwipsToPx(widthTw), std::max(TwipsToPx(heightTw - kWindowMarginTw), grid.bottom() + 1));
     UpdateMinimumSize();
 }
 

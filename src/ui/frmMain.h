@@ -100,15 +100,14 @@ public:
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;
 
+    // The first show puts the window where the player left it last time
+    // (or in the middle of the screen).
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-public:
-    // The first show puts the window where the player left it last time
-    // (or in the middle of the screen).
-    void setVisible(bool visible) override;
 
 private:
     void BuildStatusStrip();

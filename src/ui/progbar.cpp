@@ -87,7 +87,8 @@ void ProgBar::paintEvent(QPaintEvent*)
     p.resetTransform();
     if (BorderStyle() == 1) {
         const double half = m_borderPx / 2.0;
-        p.setPen(QPen(palette().color(QPalette::Shadow), m_borderPx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(palette().color(QPalette::Shadow), m_borderPx, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
         p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 }
