@@ -36,6 +36,13 @@ void ResetLagDisplay();
 
 // Site end and death.
 void NewSite();
+// The causes of death, which choose PlayerDead's message.
+constexpr int16_t kDeathWalkedIntoVirus = 1;
+constexpr int16_t kDeathVirusReached = 2;
+constexpr int16_t kDeathWalkedIntoInfected = 3;
+constexpr int16_t kDeathLinkedIntoVirus = 4;
+constexpr int16_t kDeathLinkedIntoInfected = 5;
+constexpr int16_t kDeathCaughtWaiting = 6;
 void PlayerDead(int16_t nCause);
 
 // Colours used by the game's displays.

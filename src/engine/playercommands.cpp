@@ -115,7 +115,7 @@ void Form_KeyPress(int16_t KeyAscii)
         bLagTick = false;
         gbLinking = true;
         gbScoreNoLinkSite = false;
-        if (CurOpts().nDiff != 1) {
+        if (CurOpts().nDiff != kDiffEasy) {
             switch (CurrentLagBand()) {
             case LagBand::Blue: gnLag = SatAdd<int16_t>(gnLag, 4); break;
             case LagBand::Yellow: gnLag = SatAdd<int16_t>(gnLag, 5); break;
@@ -129,7 +129,7 @@ void Form_KeyPress(int16_t KeyAscii)
         }
         PlaySound(QStringLiteral("ammopu3.mp3"));
         PlacePlayer();
-        if (!gbEndSite && CurOpts().nDiff >= 3) {
+        if (!gbEndSite && CurOpts().nDiff >= kDiffHard) {
             View().Repaint();
             Delay(325);
             VirusTurn();
@@ -177,13 +177,13 @@ bool MovePlayer(Coord ctPlayer)
     };
 
     if (CheckInfected(gctPlayerPos) != 0) {
-        const int16_t nCause = gbLinking ? 5 : 3;
+        const int16_t nCause = gbLinking ? kDeathLinkedIntoInfected : kDeathWalkedIntoInfected;
         PlayerDead(nCause);
         trace(nCause, "infected underfoot");
         return true;
     }
     if (CheckVirus(gctPlayerPos, 0) != 0) {
-        const int16_t nCause = gbLinking ? 4 : 1;
+        const int16_t nCause = gbLinking ? kDeathLinkedIntoVirus : kDeathWalkedIntoVirus;
         PlayerDead(nCause);
         trace(nCause, "virus underfoot");
         return true;

@@ -111,7 +111,7 @@ void ResetObjects()
     gnInfectedCount = 0;
     gctInfectedPos = {kOffMap};
 
-    if (CurOpts().nDiff != 1) ResetLagDisplay();
+    if (CurOpts().nDiff != kDiffEasy) ResetLagDisplay();
 
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("ResetObjects"))

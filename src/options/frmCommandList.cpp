@@ -80,15 +80,6 @@ int16_t BindingOf(const ControlProfile& cp, int index)
     return Binding(const_cast<ControlProfile&>(cp), index);
 }
 
-// A Yes/No question; a box closed without a button counts as neither
-// answer, never as a Yes left over from an earlier question.
-int16_t Ask(const QString& szMesg, const QString& szTitle)
-{
-    gnMsgReturn = 0;
-    ShowMsg(szMesg, 4, szTitle, kSound);
-    return gnMsgReturn;
-}
-
 } // namespace
 
 frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
@@ -514,9 +505,9 @@ void frmCommandList::cmbProfile_Click()
 
     const int nPos = cmbProfile->currentIndex();
     if (CurOpts().nProfile == kTempProfile && bActivated) {
-        if (Ask(QStringLiteral("Do you want to save your current temporary control profile before "
-                               "selecting a new one?"),
-                QStringLiteral("Select New Profile")) == 6) {
+        if (AskYesNo(QStringLiteral("Do you want to save your current temporary control profile before "
+                                    "selecting a new one?"),
+                     QStringLiteral("Select New Profile"), kSound)) {
             cmdSaveProfile_Click();
             if (CurOpts().nProfile != kTempProfile) {
                 bEnableEvents = true;
@@ -569,14 +560,14 @@ void frmCommandList::cmdSaveProfile_Click()
         if (IsReservedProfileName(gszSelect)) {
             ShowMsg(QStringLiteral("You cannot use a profile name reserved for the default "
                                    "configurations.\rPlease select a different profile name."),
-                    0, QStringLiteral("Invalid Profile Name"), kSound);
+                    kMsgOk, QStringLiteral("Invalid Profile Name"), kSound);
             continue;
         }
         if (gnSelIndex >= 0) {
-            if (Ask(QStringLiteral("Are you sure you want to overwrite your existing ") + gszSelect +
-                        QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
-                                       "to save as)"),
-                    QStringLiteral("Confirm Profile Replace")) != 6)
+            if (!AskYesNo(QStringLiteral("Are you sure you want to overwrite your existing ") + gszSelect +
+                              QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
+                                             "to save as)"),
+                          QStringLiteral("Confirm Profile Replace"), kSound))
                 continue;
             nTarget = gnSelIndex + kFirstCustomProfile;
         } else {
@@ -611,9 +602,9 @@ void frmCommandList::cmdDelProfile_Click()
 {
     OptionProfile& op = CurOpts();
     if (op.nProfile < kFirstCustomProfile || op.nProfile >= op.cpProfiles.size()) return;
-    if (Ask(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
-                QStringLiteral("' control profile?"),
-            QStringLiteral("Delete Control Profile")) != 6)
+    if (!AskYesNo(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
+                      QStringLiteral("' control profile?"),
+                  QStringLiteral("Delete Control Profile"), kSound))
         return;
 
     if (DebugOn()) {
@@ -640,13 +631,12 @@ void frmCommandList::cmdOK_Click()
     // read from it.
     RestoreEmptyBoxes();
     if (CurOpts().nProfile == kTempProfile) {
-        const int16_t nAnswer = Ask(
-            QStringLiteral("Your current control settings have not been saved as a permant profile "
-                           "and will not be available the next time you launch Ombrix.\r\rDo you "
-                           "wish to save them now?  (Click 'yes' to create a new control profile "
-                           "or 'no' to continue playing with your temporary settings.)"),
-            QStringLiteral("Save current control settings?"));
-        if (nAnswer == 6) cmdSaveProfile_Click();
+        if (AskYesNo(QStringLiteral("Your current control settings have not been saved as a permant profile "
+                                    "and will not be available the next time you launch Ombrix.\r\rDo you "
+                                    "wish to save them now?  (Click 'yes' to create a new control profile "
+                                    "or 'no' to continue playing with your temporary settings.)"),
+                     QStringLiteral("Save current control settings?"), kSound))
+            cmdSaveProfile_Click();
         // Not saved under a name (No, or the name dialog cancelled): the
         // edits are played with as the temporary profile.
         if (CurOpts().nProfile == kTempProfile) SaveKeys(CurOpts().cpProfiles[kTempProfile]);
@@ -696,7 +686,7 @@ void frmCommandList::cmdHelp_Click()
                 "later games.\r\r"
                 "Refer to the Ombrix help file for more information about the games commands and "
                 "how to play Ombrix."),
-            0, QStringLiteral("Controls Help"), QString());
+            kMsgOk, QStringLiteral("Controls Help"), QString());
 }
 
 void frmCommandList::reject()

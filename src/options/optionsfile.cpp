@@ -244,7 +244,7 @@ void LoadOptions()
         ShowMsg(QStringLiteral("Error opening the options file (") + kOptionsFileName +
                     QStringLiteral(").  Default game option profile will be used.\n\nError (") +
                     QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription,
-                0, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
+                kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
         UseDefaults();
         return;
     }
@@ -260,7 +260,7 @@ void LoadOptions()
                        .Var(1, QStringLiteral("gnOpt"), gnOpt)
                        .Var(2, QStringLiteral("gnOptMax"), gnOptMax));
     } else {
-        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), 0,
+        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
                 QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
     }
 }

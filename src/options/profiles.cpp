@@ -70,7 +70,7 @@ void InitOptionProfile(OptionProfile& entry)
     entry.nProfile = 1;
     entry.szProfile = entry.cpProfiles[1].szName;
     entry.bDebug = false;
-    entry.nDiff = 2;
+    entry.nDiff = kDiffNormal;
     entry.bGrid = true;
     entry.bSound = true;
     entry.nStartSite = 0;
@@ -86,4 +86,15 @@ void ResetOptionsModule()
     gopOpts.clear();
     gopOpts.append(OptionProfile{});
     InitOptionProfile(gopOpts[0]);
+}
+
+QString DiffName(int16_t nDiff)
+{
+    switch (nDiff) {
+    case kDiffEasy: return QStringLiteral("Easy");
+    case kDiffNormal: return QStringLiteral("Normal");
+    case kDiffHard: return QStringLiteral("Hard");
+    case kDiffNightmare: return QStringLiteral("Nightmare");
+    default: return QString();
+    }
 }

@@ -47,6 +47,18 @@ struct OptionProfile {
     bool operator==(const OptionProfile&) const = default;
 };
 
+// The difficulties (nDiff).
+constexpr int16_t kDiffEasy = 1;
+constexpr int16_t kDiffNormal = 2;
+constexpr int16_t kDiffHard = 3;
+constexpr int16_t kDiffNightmare = 4;
+constexpr bool ValidDiff(int16_t nDiff)
+{
+    return nDiff >= kDiffEasy && nDiff <= kDiffNightmare;
+}
+// "Easy", "Normal", "Hard", "Nightmare"; empty for any other number.
+QString DiffName(int16_t nDiff);
+
 // Index of the temporary profile and the first custom profile.
 constexpr int16_t kTempProfile = 0;
 constexpr int16_t kFirstCustomProfile = 5;

@@ -14,35 +14,20 @@
 #include "ui/mapgrid.h"
 #include "ui/screen/seam.h"
 
-namespace {
-
-QString DiffName(int16_t nDiff)
-{
-    switch (nDiff) {
-    case 1: return QStringLiteral("Easy");
-    case 2: return QStringLiteral("Normal");
-    case 3: return QStringLiteral("Hard");
-    case 4: return QStringLiteral("Nightmare");
-    default: return QString();
-    }
-}
-
-} // namespace
-
 void frmMain::menDiffLevel_Click(int16_t Index)
 {
     if (RefusedDuringPause()) return;
-    if (Index < 1 || Index > 4) return;
+    if (!ValidDiff(Index)) return;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmMain.menDiffLevel_Click")).In(1, QStringLiteral("Index"), Index));
 
     if (!gbGameInit) {
         if (Index == CurOpts().nDiff) return;
         if (gbGameOn) {
-            ShowMsg(QStringLiteral("Changing the game difficulty to ") + DiffName(Index).toLower() +
-                        QStringLiteral(" will start a new game.\n"
-                                       "Are you sure you want to loose your game in progress?"),
-                    4, QStringLiteral("Change Game Difficulty"), QStringLiteral("comp-abort game.mp3"));
-            if (gnMsgReturn == 7) return;
+            if (!AskYesNo(QStringLiteral("Changing the game difficulty to ") + DiffName(Index).toLower() +
+                              QStringLiteral(" will start a new game.\n"
+                                             "Are you sure you want to loose your game in progress?"),
+                          QStringLiteral("Change Game Difficulty"), QStringLiteral("comp-abort game.mp3")))
+                return;
             PlaySound(QStringLiteral("comp-option change.mp3"));
         }
         // The score so far counts for the old difficulty's lists.
@@ -51,8 +36,8 @@ void frmMain::menDiffLevel_Click(int16_t Index)
 
     CurOpts().nDiff = Index;
     SetPoints();
-    SetNetLagVisible(Index != 1);
-    for (int i = 1; i <= 4; ++i) m_menDiffLevel[i]->setChecked(i == Index);
+    SetNetLagVisible(Index != kDiffEasy);
+    for (int i = kDiffEasy; i <= kDiffNightmare; ++i) m_menDiffLevel[i]->setChecked(i == Index);
     SetLabelText(StatusLabel::Diff, DiffName(Index));
     SetLabelText(StatusLabel::HighScore, FormatScore(TopScore(Index)));
 
@@ -63,7 +48,7 @@ void frmMain::lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, Q
 {
     if (Button != Qt::RightButton) return;
     int16_t next = static_cast<int16_t>(CurOpts().nDiff + 1);
-    if (next > 4) next = 1;
+    if (next > kDiffNightmare) next = kDiffEasy;
     menDiffLevel_Click(next);
 }
 
@@ -75,10 +60,10 @@ void frmMain::menStartSiteNum_Click(int16_t Index)
     if (!gbGameInit) {
         if (Index == CurOpts().nStartSite) return;
         if (gbGameOn) {
-            ShowMsg(QStringLiteral("Would you like to abandon your current game and start a new one with ") +
-                        QString::number(Index) + QStringLiteral(" sites already hit?"),
-                    4, QStringLiteral("Change Starting Site Number"), QStringLiteral("comp-abort game.mp3"));
-            bNewGame = gnMsgReturn == 6;
+            bNewGame = AskYesNo(
+                QStringLiteral("Would you like to abandon your current game and start a new one with ") +
+                    QString::number(Index) + QStringLiteral(" sites already hit?"),
+                QStringLiteral("Change Starting Site Number"), QStringLiteral("comp-abort game.mp3"));
             PlaySound(QStringLiteral("comp-option change.mp3"));
         } else {
             bNewGame = true;
@@ -141,7 +126,7 @@ void frmMain::InitGameOptions()
 {
     // A value out of range in the options file would address no menu item
     // and no points table: such a profile plays Normal from site 0.
-    if (CurOpts().nDiff < 1 || CurOpts().nDiff > 4) CurOpts().nDiff = 2;
+    if (!ValidDiff(CurOpts().nDiff)) CurOpts().nDiff = kDiffNormal;
     if (CurOpts().nStartSite < 0 || CurOpts().nStartSite > 9) CurOpts().nStartSite = 0;
     menDiffLevel_Click(CurOpts().nDiff);
     menStartSiteNum_Click(CurOpts().nStartSite);

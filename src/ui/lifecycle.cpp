@@ -92,10 +92,10 @@ void frmMain::menNewGame_Click()
 {
     if (RefusedDuringPause()) return;
     if (gbGameOn) {
-        ShowMsg(QStringLiteral("Starting a new game will end the game in progress.\n"
-                               "Do you want to end the current game?"),
-                4, QStringLiteral("Start New Game"), QStringLiteral("comp-abort game.mp3"));
-        if (gnMsgReturn == 7) return;
+        if (!AskYesNo(QStringLiteral("Starting a new game will end the game in progress.\n"
+                                     "Do you want to end the current game?"),
+                      QStringLiteral("Start New Game"), QStringLiteral("comp-abort game.mp3")))
+            return;
     }
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmMain.menNewGame_Click")));
     // The score of the game being left is offered to the lists.
@@ -128,7 +128,7 @@ void frmMain::SaveOptionsAtQuit()
     }
     ShowMsg(QStringLiteral("Error saving the options file (") + kOptionsFileName +
                 QStringLiteral(").  Your settings of this session could not be kept.\n\nError: ") + reason,
-            0, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
+            kMsgOk, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
 }
 
 void frmMain::menQuit_Click()
@@ -137,9 +137,8 @@ void frmMain::menQuit_Click()
     if (m_bQuitting) return;
     m_bQuitting = true;
     if (gbGameOn) {
-        ShowMsg(QStringLiteral("Are you sure you want to quit and loose your game in progress?"), 4,
-                QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3"));
-        if (gnMsgReturn != 6) {
+        if (!AskYesNo(QStringLiteral("Are you sure you want to quit and loose your game in progress?"),
+                      QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3"))) {
             m_bQuitting = false;
             return;
         }
@@ -197,7 +196,7 @@ void frmMain::menAbout_Click()
         QStringLiteral("        Thanks to the makers of Qt, eSpeak NG, SoX, LAME and libmpg123,"),
         QStringLiteral("        and to everyone who plays Tansy's game."),
     }.join(QLatin1Char('\n'));
-    ShowMsg(text, 0, QStringLiteral("About Ombrix"), QStringLiteral("comp-program start.mp3"));
+    ShowMsg(text, kMsgOk, QStringLiteral("About Ombrix"), QStringLiteral("comp-program start.mp3"));
 }
 
 void frmMain::menCredits_Click()
@@ -219,5 +218,5 @@ void frmMain::menCredits_Click()
         QStringLiteral("Computer Voice") + dots +
             QStringLiteral("eSpeak NG, with effects by SoX, encoded by LAME, played by libmpg123 and Qt"),
     }.join(QLatin1Char('\n'));
-    ShowMsg(text, 0, QStringLiteral("Credits for Ombrix"), QStringLiteral("jad0025a3.mp3"));
+    ShowMsg(text, kMsgOk, QStringLiteral("Credits for Ombrix"), QStringLiteral("jad0025a3.mp3"));
 }

@@ -1,5 +1,7 @@
 #include "recordingview.h"
 
+#include "ui/screen/seam.h"
+
 RecordingView::RecordingView()
 {
     // The lag bar as the main window sets it up at start.
@@ -81,7 +83,7 @@ int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, co
     if (!answers.isEmpty()) {
         box.nAnswer = answers.takeFirst();
     } else {
-        box.nAnswer = nButtons == 4 ? 7 : (nButtons == 1 ? 2 : 1);
+        box.nAnswer = nButtons == kMsgYesNo ? kAnswerNo : (nButtons == kMsgOkCancel ? kAnswerCancel : kAnswerOk);
     }
     boxes << box;
     events << QStringLiteral("box ") + szTitle;

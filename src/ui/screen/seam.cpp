@@ -23,6 +23,13 @@ void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
     if (code != 0) gnMsgReturn = code;
 }
 
+bool AskYesNo(const QString& szMesg, const QString& szTitle, const QString& szSound)
+{
+    gnMsgReturn = 0;
+    ShowMsg(szMesg, kMsgYesNo, szTitle, szSound);
+    return gnMsgReturn == kAnswerYes;
+}
+
 void PlaySound(const QString& szFileName)
 {
     if (!CurOpts().bSound) return;

@@ -5,11 +5,27 @@
 #include <QString>
 #include <cstdint>
 
-// Shows a modal message box; the pressed button's code is left in
-// gnMsgReturn (1 OK, 2 Cancel, 6 Yes, 7 No). nButtons: 0 OK, 1 OK/Cancel,
-// 4 Yes/No. szSound, when not empty, is played as the box opens.
+// The button sets of ShowMsg.
+constexpr int16_t kMsgOk = 0;
+constexpr int16_t kMsgOkCancel = 1;
+constexpr int16_t kMsgYesNo = 4;
+// The codes its buttons leave in gnMsgReturn.
+constexpr int16_t kAnswerOk = 1;
+constexpr int16_t kAnswerCancel = 2;
+constexpr int16_t kAnswerYes = 6;
+constexpr int16_t kAnswerNo = 7;
+
+// Shows a modal message box with the button set nButtons; the pressed
+// button's code is left in gnMsgReturn. A box closed without a button
+// leaves gnMsgReturn as it was. szSound, when not empty, is played as the
+// box opens.
 void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
              const QString& szSound);
+
+// A Yes/No question through ShowMsg: true only when the player pressed Yes.
+// A box closed without a button counts as No, never as an answer an earlier
+// box left in gnMsgReturn (which holds 0 afterwards).
+bool AskYesNo(const QString& szMesg, const QString& szTitle, const QString& szSound);
 
 // Plays a file from the sounds folder when the sound option is on.
 void PlaySound(const QString& szFileName);

@@ -1,6 +1,7 @@
 #include "ui/screen/view.h"
 
 #include "ui/screen/progbarmodel.h"
+#include "ui/screen/seam.h"
 
 CellPic PlayerPic(int16_t nDir)
 {
@@ -25,7 +26,7 @@ public:
     void ApplyGrid(int, int, int, int, int) override {}
     int16_t RunMessageBox(const QString&, int16_t nButtons, const QString&) override
     {
-        return nButtons == 4 ? 6 : 1;
+        return nButtons == kMsgYesNo ? kAnswerYes : kAnswerOk;
     }
     void MediaStop() override {}
     void MediaClose() override {}

@@ -47,9 +47,10 @@ public:
     virtual void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) = 0;
     virtual void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) = 0;
 
-    // Shows the modal message box and returns the code of the button that
-    // closed it (1 OK, 2 Cancel, 6 Yes, 7 No), or 0 when it was closed
-    // without a button.
+    // Shows the modal message box with the button set nButtons (kMsgOk,
+    // kMsgOkCancel, kMsgYesNo) and returns the code of the button that
+    // closed it (kAnswerOk ... kAnswerNo), or 0 when it was closed without
+    // a button.
     virtual int16_t RunMessageBox(const QString& szMesg, int16_t nButtons,
                                   const QString& szTitle) = 0;
 
