@@ -10,17 +10,6 @@
 
 namespace {
 
-QStringList ProcNames(const QStringList& lines)
-{
-    QStringList names;
-    for (const QString& l : lines) {
-        if (!l.startsWith(QStringLiteral("{{ "))) continue;
-        const int end = l.indexOf(QStringLiteral(" }}"));
-        names << l.mid(3, end - 3) + (l.contains(QStringLiteral("[BEGIN]")) ? QStringLiteral("+") : QString());
-    }
-    return names;
-}
-
 QList<int32_t> PausesWithoutSound(const QList<int32_t>& delays)
 {
     QList<int32_t> out;

@@ -15,7 +15,8 @@ void ResetObjects();
 void PlacePlayer();
 void PlaceVirus();
 
-// The key dispatcher of the main window, with the typed character code.
+// The key dispatcher: one turn for the character code the main window
+// passes on (playercommands.cpp; traced as "frmMain.Form_KeyPress").
 void Form_KeyPress(int16_t KeyAscii);
 bool MovePlayer(Coord ctPlayer);
 

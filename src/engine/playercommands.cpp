@@ -1,5 +1,8 @@
 // The key dispatcher and the player's commands: the eight moves, Wait,
 // Pause, the power-up keys and Link, and MovePlayer with its causes of death.
+// Form_KeyPress is the engine's: it is named, and traced, after the main
+// window's key event that calls it, but the window only hands it the typed
+// character code (ui/keyinput.h).
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/profiles.h"
@@ -72,7 +75,9 @@ void Form_KeyPress(int16_t KeyAscii)
                        .In(1, QStringLiteral("KeyAscii"), KeyText(KeyAscii)));
     }
 
-    // A copy: a change of bindings takes effect from the next key press.
+    // The key is matched once, before the command acts: bindings changed
+    // during the turn (the Controls window can open while a pause handles
+    // events) count from the next key press.
     const ControlProfile* active = ActiveControlProfile();
     const Match m = active ? MatchKey(*active, KeyAscii) : Match{};
 

@@ -315,26 +315,6 @@ int16_t frmMain::RunMessageBox(const QString& szMesg, int16_t nButtons, const QS
     return box.Run();
 }
 
-void frmMain::MediaStop()
-{
-    m_mmcSound->Stop();
-}
-
-void frmMain::MediaClose()
-{
-    m_mmcSound->Close();
-}
-
-void frmMain::MediaOpen(const QString& path)
-{
-    m_mmcSound->Open(path);
-}
-
-void frmMain::MediaPlay()
-{
-    m_mmcSound->Play();
-}
-
 void frmMain::SetBusyPointer(bool busy)
 {
     setCursor(busy ? Qt::WaitCursor : Qt::BlankCursor);
@@ -416,7 +396,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     // The window closes only through Quit.
     event->ignore();
     if (m_bQuitting) return;
-    MediaClose();
+    m_mmcSound->Close();
     menQuit_Click();
 }
 

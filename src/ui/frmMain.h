@@ -74,10 +74,7 @@ public:
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
     int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
-    void MediaStop() override;
-    void MediaClose() override;
-    void MediaOpen(const QString& path) override;
-    void MediaPlay() override;
+    SoundOutput& Sound() override { return *m_mmcSound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
     void ProcessPendingEvents() override;

@@ -162,7 +162,7 @@ void frmMain::menQuit_Click()
 void frmMain::EndProgram()
 {
     m_bEnded = true;
-    MediaClose();
+    m_mmcSound->Close();
     // Every window goes at once, without further events.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) w->hide();

@@ -91,26 +91,26 @@ int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, co
     return box.nAnswer;
 }
 
-void RecordingView::MediaStop()
+void RecordingView::Player::Stop()
 {
-    mediaCommands << QStringLiteral("Stop");
+    m_view.mediaCommands << QStringLiteral("Stop");
 }
 
-void RecordingView::MediaClose()
+void RecordingView::Player::Close()
 {
-    mediaCommands << QStringLiteral("Close");
+    m_view.mediaCommands << QStringLiteral("Close");
 }
 
-void RecordingView::MediaOpen(const QString& path)
+void RecordingView::Player::Open(const QString& path)
 {
-    mediaCommands << QStringLiteral("Open ") + path;
-    sounds << path.section(QLatin1Char('/'), -1);
-    events << QStringLiteral("sound ") + path.section(QLatin1Char('/'), -1);
+    m_view.mediaCommands << QStringLiteral("Open ") + path;
+    m_view.sounds << path.section(QLatin1Char('/'), -1);
+    m_view.events << QStringLiteral("sound ") + path.section(QLatin1Char('/'), -1);
 }
 
-void RecordingView::MediaPlay()
+void RecordingView::Player::Play()
 {
-    mediaCommands << QStringLiteral("Play");
+    m_view.mediaCommands << QStringLiteral("Play");
 }
 
 void RecordingView::SetBusyPointer(bool busy)

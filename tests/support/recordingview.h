@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ui/screen/progbarmodel.h"
+#include "ui/screen/soundoutput.h"
 #include "ui/screen/view.h"
 
 struct RecordedBox {
@@ -72,14 +73,27 @@ public:
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
     int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
-    void MediaStop() override;
-    void MediaClose() override;
-    void MediaOpen(const QString& path) override;
-    void MediaPlay() override;
+    SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
     void ProcessPendingEvents() override {}
     void ShowWebmasterLists(bool bOwned) override;
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;
+
+private:
+    // The media player: its commands go to mediaCommands, the files it
+    // opens to sounds and events.
+    class Player final : public SoundOutput {
+    public:
+        explicit Player(RecordingView& view) : m_view(view) {}
+        void Stop() override;
+        void Close() override;
+        void Open(const QString& path) override;
+        void Play() override;
+
+    private:
+        RecordingView& m_view;
+    };
+    Player m_sound{*this};
 };

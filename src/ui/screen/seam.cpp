@@ -6,6 +6,7 @@
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/profiles.h"
+#include "ui/screen/soundoutput.h"
 #include "ui/screen/view.h"
 
 void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
@@ -36,12 +37,12 @@ void PlaySound(const QString& szFileName)
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("PlaySound")).In(1, QStringLiteral("szFileName"), szFileName));
     }
-    GameView& view = View();
-    view.MediaStop();
-    view.MediaClose();
-    view.MediaOpen(QStringLiteral("sounds/") + szFileName);
+    SoundOutput& mmcSound = View().Sound();
+    mmcSound.Stop();
+    mmcSound.Close();
+    mmcSound.Open(QStringLiteral("sounds/") + szFileName);
     Delay(60);
-    view.MediaPlay();
+    mmcSound.Play();
 }
 
 void Delay(int32_t nMilliseconds)

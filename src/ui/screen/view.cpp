@@ -2,6 +2,7 @@
 
 #include "ui/screen/progbarmodel.h"
 #include "ui/screen/seam.h"
+#include "ui/screen/soundoutput.h"
 
 CellPic PlayerPic(int16_t nDir)
 {
@@ -28,10 +29,7 @@ public:
     {
         return nButtons == kMsgYesNo ? kAnswerYes : kAnswerOk;
     }
-    void MediaStop() override {}
-    void MediaClose() override {}
-    void MediaOpen(const QString&) override {}
-    void MediaPlay() override {}
+    SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool) override {}
     void Sleep(int32_t) override {}
     void ProcessPendingEvents() override {}
@@ -40,7 +38,16 @@ public:
     void HideDebugMenu() override {}
 
 private:
+    class SilentSound final : public SoundOutput {
+    public:
+        void Stop() override {}
+        void Close() override {}
+        void Open(const QString&) override {}
+        void Play() override {}
+    };
+
     ProgBarModel m_bar;
+    SilentSound m_sound;
 };
 
 SilentView gSilentView;

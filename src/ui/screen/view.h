@@ -11,6 +11,7 @@
 #include "platform/coord.h"
 
 class ProgBarModel;
+class SoundOutput;
 
 // The picture a map cell shows.
 enum class CellPic : uint8_t {
@@ -54,11 +55,8 @@ public:
     virtual int16_t RunMessageBox(const QString& szMesg, int16_t nButtons,
                                   const QString& szTitle) = 0;
 
-    // The media player: Stop, Close, Open (with the file's path), Play.
-    virtual void MediaStop() = 0;
-    virtual void MediaClose() = 0;
-    virtual void MediaOpen(const QString& path) = 0;
-    virtual void MediaPlay() = 0;
+    // The media player mmcSound.
+    virtual SoundOutput& Sound() = 0;
 
     // The timed pause: the busy pointer, the sleep, the pending events.
     virtual void SetBusyPointer(bool busy) = 0;
