@@ -297,6 +297,11 @@ void frmMain::ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw)
     m_central->setFixedSize(TwipsToPx(widthTw), clientHeight);
 }
 
+void frmMain::SetGridLines(bool bOn)
+{
+    m_grdMap->SetGridLines(bOn);
+}
+
 void frmMain::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw)
 {
     m_grdMap->SetCols(cols);
@@ -395,9 +400,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     // The window closes only through Quit.
     event->ignore();
-    if (m_bQuitting) return;
-    m_mmcSound->Close();
-    menQuit_Click();
+    CloseRequested();
 }
 
 void frmMain::showEvent(QShowEvent* event)

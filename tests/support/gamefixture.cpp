@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"
+#include "ui/session.h"
 
 GameFixture::GameFixture()
 {
@@ -20,6 +21,7 @@ GameFixture::GameFixture()
     ResetOptionsModule();
     CurOpts().bSound = true;
     ResetEngineState();
+    ResetSession();
     ResetScoreModule();
     ResetHighScores();
     InitScore();

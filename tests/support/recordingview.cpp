@@ -10,6 +10,38 @@ RecordingView::RecordingView()
     bar.SetMax(13);
     bar.SetMin(0);
     bar.SetValue(0);
+    menuTicks[int(MenuItem::Sound)][0] = true;
+    menuTicks[int(MenuItem::Grid)][0] = true;
+    menuTicks[int(MenuItem::DiffLevel)][2] = true;
+    menuTicks[int(MenuItem::StartSiteNum)][0] = true;
+}
+
+void RecordingView::SetMenuChecked(MenuItem item, int16_t index, bool bChecked)
+{
+    menuTicks[int(item)][index] = bChecked;
+}
+
+bool RecordingView::MenuChecked(MenuItem item, int16_t index) const
+{
+    return menuTicks.value(int(item)).value(index);
+}
+
+int RecordingView::TickedIndex(MenuItem item) const
+{
+    int found = -1;
+    const QHash<int, bool> ticks = menuTicks.value(int(item));
+    for (auto it = ticks.cbegin(); it != ticks.cend(); ++it) {
+        if (!it.value()) continue;
+        if (found != -1) return -2;
+        found = it.key();
+    }
+    return found;
+}
+
+void RecordingView::EndProgram()
+{
+    ++ended;
+    events << QStringLiteral("end");
 }
 
 QStringList RecordingView::BoxTitles() const

@@ -23,8 +23,12 @@ public:
     void SetLabelForeColor(StatusLabel, const QColor&) override {}
     void SetLabelBackColor(StatusLabel, const QColor&) override {}
     ProgBarModel& NetLagBar() override { return m_bar; }
+    void SetNetLagVisible(bool) override {}
+    void SetMenuChecked(MenuItem, int16_t, bool) override {}
+    bool MenuChecked(MenuItem, int16_t) const override { return false; }
     void ApplyWindowSize(int, int, int) override {}
     void ApplyGrid(int, int, int, int, int) override {}
+    void SetGridLines(bool) override {}
     int16_t RunMessageBox(const QString&, int16_t nButtons, const QString&) override
     {
         return nButtons == kMsgYesNo ? kAnswerYes : kAnswerOk;
@@ -36,6 +40,7 @@ public:
     void ShowWebmasterLists(bool) override {}
     void SetDebugMenuOn(bool) override {}
     void HideDebugMenu() override {}
+    void EndProgram() override {}
 
 private:
     class SilentSound final : public SoundOutput {

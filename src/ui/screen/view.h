@@ -28,6 +28,10 @@ CellPic PlayerPic(int16_t nDir);
 // The value labels of the status strip that the game writes.
 enum class StatusLabel : uint8_t { SitesHit, Reconnects, Diff, NetLag, HighScore, Score, Virus };
 
+// The ticked menu items the settings commands set and read: menSound,
+// menGrid, and the arrays menDiffLevel(1 to 4) and menStartSiteNum(0 to 9).
+enum class MenuItem : uint8_t { Sound, Grid, DiffLevel, StartSiteNum };
+
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -43,10 +47,19 @@ public:
     virtual void SetLabelForeColor(StatusLabel label, const QColor& color) = 0;
     virtual void SetLabelBackColor(StatusLabel label, const QColor& color) = 0;
     virtual ProgBarModel& NetLagBar() = 0;
+    // The net lag group: lblNetLagT, lblNetLag and pbrNetLag.
+    virtual void SetNetLagVisible(bool bVisible) = 0;
+
+    // A menu item's tick; index picks the item of an array (0 for the
+    // single items).
+    virtual void SetMenuChecked(MenuItem item, int16_t index, bool bChecked) = 0;
+    virtual bool MenuChecked(MenuItem item, int16_t index) const = 0;
 
     // Window and grid geometry, in twips.
     virtual void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) = 0;
     virtual void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) = 0;
+    // The lines between the map cells, on or off.
+    virtual void SetGridLines(bool bOn) = 0;
 
     // Shows the modal message box with the button set nButtons (kMsgOk,
     // kMsgOkCancel, kMsgYesNo) and returns the code of the button that
@@ -70,6 +83,10 @@ public:
     virtual void SetDebugMenuOn(bool bOn) = 0;
     // After the log could not be opened: Use unticked, the menu hidden.
     virtual void HideDebugMenu() = 0;
+
+    // The end of the program: every window closes at once, without further
+    // events.
+    virtual void EndProgram() = 0;
 };
 
 // The installed view. Installing nullptr leaves a silent view that draws
