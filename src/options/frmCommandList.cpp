@@ -15,6 +15,7 @@
 #include "engine/gamestate.h"
 #include "options/frmSelect.h"
 #include "options/keynames.h"
+#include "options/profileedits.h"
 #include "ui/screen/seam.h"
 
 namespace {
@@ -542,86 +543,31 @@ void frmCommandList::cmdSaveProfile_Click()
 {
     bEnableEvents = false;
     RestoreEmptyBoxes();
-
-    QStringList names;
-    for (int k = kFirstCustomProfile; k < CurOpts().cpProfiles.size(); ++k)
-        names << CurOpts().cpProfiles[k].szName;
-    const int nPreselect = m_nRememberedProfile >= kFirstCustomProfile
-                               ? m_nRememberedProfile - kFirstCustomProfile
-                               : -1;
-
-    int nTarget = -1;
-    while (nTarget < 0) {
-        ShowSelect(this, QStringLiteral("Save Control Profile As"), names, nPreselect);
-        if (!gbRet) {
-            bEnableEvents = true;
-            return;
-        }
-        if (IsReservedProfileName(gszSelect)) {
-            ShowMsg(QStringLiteral("You cannot use a profile name reserved for the default "
-                                   "configurations.\rPlease select a different profile name."),
-                    kMsgOk, QStringLiteral("Invalid Profile Name"), kSound);
-            continue;
-        }
-        if (gnSelIndex >= 0) {
-            if (!AskYesNo(QStringLiteral("Are you sure you want to overwrite your existing ") + gszSelect +
-                              QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
-                                             "to save as)"),
-                          QStringLiteral("Confirm Profile Replace"), kSound))
-                continue;
-            nTarget = gnSelIndex + kFirstCustomProfile;
-        } else {
-            CurOpts().cpProfiles.append(ControlProfile{});
-            cmbProfile->addItem(gszSelect);
-            nTarget = static_cast<int>(CurOpts().cpProfiles.size()) - 1;
-        }
-    }
-
-    OptionProfile& op = CurOpts();
-    ControlProfile& target = op.cpProfiles[nTarget];
-    target.szName = gszSelect;
-    op.szProfile = gszSelect;
-    op.nProfile = static_cast<int16_t>(nTarget);
-    SaveKeys(target);
-
-    SelectProfilePos(op.nProfile - 1);
-    cmdSaveProfile->setEnabled(false);
-    cmdDelProfile->setEnabled(true);
-
-    PlaySound(kSound);
-    if (DebugOn()) {
-        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdSaveProfile_Click"))
-                       .Var(1, QStringLiteral("gszSelect"), gszSelect)
-                       .Var(2, QStringLiteral("gnSelIndex"), gnSelIndex)
-                       .Var(3, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile));
+    const int16_t nSaved = SaveControlProfileAs(
+        m_nRememberedProfile,
+        [this](const QString& szTitle, const QStringList& names, int nPreselect) -> std::optional<ChosenName> {
+            ShowSelect(this, szTitle, names, nPreselect);
+            if (!gbRet) return std::nullopt;
+            return ChosenName{gszSelect, gnSelIndex};
+        },
+        [this](ControlProfile& target) { SaveKeys(target); });
+    if (nSaved > 0) {
+        // A new name was appended to the profiles: the list shows it too.
+        if (cmbProfile->count() < nSaved) cmbProfile->addItem(CurOpts().cpProfiles[nSaved].szName);
+        SelectProfilePos(nSaved - 1);
+        cmdSaveProfile->setEnabled(false);
+        cmdDelProfile->setEnabled(true);
     }
     bEnableEvents = true;
 }
 
 void frmCommandList::cmdDelProfile_Click()
 {
-    OptionProfile& op = CurOpts();
-    if (op.nProfile < kFirstCustomProfile || op.nProfile >= op.cpProfiles.size()) return;
-    if (!AskYesNo(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
-                      QStringLiteral("' control profile?"),
-                  QStringLiteral("Delete Control Profile"), kSound))
-        return;
-
-    if (DebugOn()) {
-        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdDelProfile_Click"))
-                       .Var(1, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile)
-                       .Var(2, QStringLiteral("gopOpts(gnOpt).szProfile"), op.szProfile));
-    }
+    const int nDeleted = CurOpts().nProfile;
+    if (!DeleteControlProfile()) return;
     bEnableEvents = false;
-
-    // The profiles above move down one place each, whole, power-up keys
-    // included.
-    const int nDeleted = op.nProfile;
-    op.cpProfiles.removeAt(nDeleted);
     cmbProfile->removeItem(nDeleted - 1);
-
     bEnableEvents = true;
-    op.nProfile = 1;
     SelectProfilePos(0);
 }
 
