@@ -43,7 +43,10 @@ public:
 
     // Game settings.
     void menDiffLevel_Click(int16_t Index) { ::menDiffLevel_Click(Index); }
-    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF) { ::lblDiff_MouseDown(Button); }
+    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF)
+    {
+        ::lblDiff_MouseDown(Button);
+    }
     void menStartSiteNum_Click(int16_t Index) { ::menStartSiteNum_Click(Index); }
     void menGrid_Click() { ::menGrid_Click(); }
     void menSound_Click() { ::menSound_Click(); }

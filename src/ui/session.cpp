@@ -175,7 +175,8 @@ void menDiffLevel_Click(int16_t Index)
 {
     if (RefusedDuringPause()) return;
     if (!ValidDiff(Index)) return;
-    if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmMain.menDiffLevel_Click")).In(1, QStringLiteral("Index"), Index));
+    if (DebugOn())
+        DebugWrite(DebugRec(QStringLiteral("frmMain.menDiffLevel_Click")).In(1, QStringLiteral("Index"), Index));
 
     if (!gbGameInit) {
         if (Index == CurOpts().nDiff) return;
@@ -195,7 +196,8 @@ void menDiffLevel_Click(int16_t Index)
     CurOpts().nDiff = Index;
     SetPoints();
     view.SetNetLagVisible(Index != kDiffEasy);
-    for (int16_t i = kDiffEasy; i <= kDiffNightmare; ++i) view.SetMenuChecked(MenuItem::DiffLevel, i, i == Index);
+    for (int16_t i = kDiffEasy; i <= kDiffNightmare; ++i)
+        view.SetMenuChecked(MenuItem::DiffLevel, i, i == Index);
     view.SetLabelText(StatusLabel::Diff, DiffName(Index));
     view.SetLabelText(StatusLabel::HighScore, FormatScore(TopScore(Index)));
 
