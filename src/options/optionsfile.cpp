@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("1.14");
+const QString kVersion = QStringLiteral(OMBRIX_VERSION);
 
 struct BindingKey {
     const char* key;
