@@ -54,5 +54,23 @@ install(FILES "${CMAKE_BINARY_DIR}/install/ombrix.6.gz" DESTINATION "${CMAKE_INS
 install(FILES "${CMAKE_SOURCE_DIR}/assets/ombrix.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/assets/pictures/ombrix.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# The icon also as PNG pictures at the usual hicolor sizes, for menus and
+# software centres that do not draw SVG; rendered from the SVG at build time.
+set(OMBRIX_ICON_SIZES 16 24 32 48 64 128 256)
+add_executable(ombrix_render_icon "${CMAKE_SOURCE_DIR}/tools/render-icon.cpp")
+target_link_libraries(ombrix_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+set(OMBRIX_ICON_PNGS "")
+foreach(size IN LISTS OMBRIX_ICON_SIZES)
+  set(png "${CMAKE_BINARY_DIR}/install/icons/${size}x${size}/ombrix.png")
+  add_custom_command(OUTPUT "${png}"
+                     COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/install/icons/${size}x${size}"
+                     COMMAND ombrix_render_icon "${CMAKE_SOURCE_DIR}/assets/pictures/ombrix.svg" ${size} "${png}"
+                     DEPENDS ombrix_render_icon "${CMAKE_SOURCE_DIR}/assets/pictures/ombrix.svg"
+                     COMMENT "Rendering the ${size}x${size} icon")
+  list(APPEND OMBRIX_ICON_PNGS "${png}")
+  install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+add_custom_target(ombrix_icons ALL DEPENDS ${OMBRIX_ICON_PNGS})
 install(FILES "${CMAKE_SOURCE_DIR}/assets/io.github.ombrix.Ombrix.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

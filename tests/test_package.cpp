@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -74,6 +75,10 @@ QProcessEnvironment PlayerEnvironment(const QString& root)
     return env;
 }
 
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QString IconPath(int size) { return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/ombrix.png").arg(size); }
+
 // What the package must hold: path, mode, and the source file it is a copy
 // of (empty for the files the build makes).
 struct PackagedFile {
@@ -93,7 +98,7 @@ QList<PackagedFile> PackagedFiles()
         {"game", "usr/libexec/ombrix/ombrix", exec, {}},
         {"help", "usr/share/games/ombrix/help/ombrixhelp.html", data, src + "help/ombrixhelp.html"},
         {"menu entry", "usr/share/applications/ombrix.desktop", data, src + "ombrix.desktop"},
-        {"icon", "usr/share/icons/hicolor/scalable/apps/ombrix.svg", data, src + "pictures/ombrix.svg"},
+        {"scalable icon", "usr/share/icons/hicolor/scalable/apps/ombrix.svg", data, src + "pictures/ombrix.svg"},
         {"metadata", "usr/share/metainfo/io.github.ombrix.Ombrix.metainfo.xml", data,
          src + "io.github.ombrix.Ombrix.metainfo.xml"},
         {"manual", "usr/share/man/man6/ombrix.6.gz", data, {}},
@@ -102,6 +107,8 @@ QList<PackagedFile> PackagedFiles()
     };
     for (const QString& sound : SourceSounds())
         files.append({sound, "usr/share/games/ombrix/sounds/" + sound, data, src + "sounds/" + sound});
+    for (int size : kIconSizes)
+        files.append({QStringLiteral("icon %1").arg(size), IconPath(size), data, {}});
     return files;
 }
 
@@ -222,6 +229,18 @@ private slots:
             }
         }
         QCOMPARE(extra, QStringList());
+    }
+
+    // The PNG icons are the SVG drawn at their size, not blank squares.
+    void icons()
+    {
+        for (int size : kIconSizes) {
+            const QImage icon(m_root + QLatin1Char('/') + IconPath(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+            QVERIFY(icon.hasAlphaChannel());
+            QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);                 // the rounded corner
+            QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);  // the tile
+        }
     }
 
     // The Debian copyright file is the project's LICENSE in Debian's
