@@ -333,6 +333,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(player.filePath(QStringLiteral("data/ombrix"))));
     }
 
+    // An answer that cannot be written (a full disk) is an error.
+    void infoOptionUnwritten()
+    {
+        QTemporaryDir player;
+        QProcess p;
+        p.setProcessEnvironment(PlayerEnvironment(player.path()));
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(Launcher(), {QStringLiteral("--version")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+    }
+
     // Started from some other folder, the unpacked launcher runs the unpacked
     // game in the player's data folder, with the sounds and the help linked
     // in from the package.
