@@ -14,8 +14,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <in.svg> <size> <out.png>\n", argv[0]);
         return 2;
     }
-    // No display is needed to draw into an image.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawing into an image needs no display, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QString in = QString::fromLocal8Bit(argv[1]);
