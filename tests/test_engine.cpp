@@ -6,7 +6,7 @@
 #include "gamefixture.h"
 #include "options/profiles.h"
 #include "score/score.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/gamestate.h"
 #include "gamefixture.h"
 #include "options/profiles.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 class TestSeam : public QObject {
     Q_OBJECT

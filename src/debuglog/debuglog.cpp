@@ -9,8 +9,8 @@
 #include "engine/gamestate.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 

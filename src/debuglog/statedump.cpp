@@ -4,10 +4,10 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/view.h"
 
 namespace {
 

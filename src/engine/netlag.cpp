@@ -3,8 +3,8 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/profiles.h"
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/view.h"
 
 LagBand CurrentLagBand()
 {

@@ -4,9 +4,9 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/arith.h"
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
-#include "ui/seam.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 

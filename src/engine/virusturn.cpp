@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/arith.h"
-#include "platform/view.h"
 #include "score/score.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 void VirusTurn()
 {

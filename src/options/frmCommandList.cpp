@@ -15,7 +15,7 @@
 #include "engine/gamestate.h"
 #include "options/frmSelect.h"
 #include "options/keynames.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 namespace {
 

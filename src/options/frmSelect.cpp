@@ -8,7 +8,7 @@
 
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 bool gbRet = false;
 QString gszSelect;

@@ -12,8 +12,8 @@
 
 #include "debuglog/debuglog.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 

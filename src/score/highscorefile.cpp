@@ -12,7 +12,7 @@
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
 #include "score/cipher.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 namespace {
 

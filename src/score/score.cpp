@@ -9,8 +9,8 @@
 #include "options/profiles.h"
 #include "platform/arith.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 int32_t glScore = 0;
 int16_t glScoreMod[5] = {0, 1, 5, 25, 150};

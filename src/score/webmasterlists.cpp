@@ -5,11 +5,11 @@
 #include "engine/gamestate.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "score/webmasterlists.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
 int16_t gnGlobalSlot = 0;

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
 // The logical size of a cell picture, in pixels.
 constexpr int kCellPicturePx = 32;

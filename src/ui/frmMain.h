@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/view.h"
 #include "ui/frmHelp.h"
+#include "ui/screen/view.h"
 #include "ui/soundplayer.h"
 
 class MapGrid;

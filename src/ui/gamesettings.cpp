@@ -12,7 +12,7 @@
 #include "score/score.h"
 #include "ui/frmMain.h"
 #include "ui/mapgrid.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 namespace {
 

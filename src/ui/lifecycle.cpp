@@ -15,7 +15,7 @@
 #include "ui/frmHelp.h"
 #include "ui/frmMain.h"
 #include "ui/progbar.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 #include "ui/soundplayer.h"
 
 void frmMain::Form_Load()

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/view.h"
 
 struct RecordedBox {
     QString szMesg;

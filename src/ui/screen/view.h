@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/gamestate.h"
+#include "platform/coord.h"
 
 class ProgBarModel;
 

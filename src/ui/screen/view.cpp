@@ -1,6 +1,6 @@
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 CellPic PlayerPic(int16_t nDir)
 {

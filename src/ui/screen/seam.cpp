@@ -1,12 +1,12 @@
 // The screen calls shared by every module. They carry the game's own rules
 // (traces, the sound option, the pause flag, the size arithmetic) and leave
 // the drawing to the installed view.
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/profiles.h"
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
 void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
              const QString& szSound)
