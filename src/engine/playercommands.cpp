@@ -13,37 +13,22 @@
 
 namespace {
 
-enum class Command : uint8_t {
-    None, Move, Wait, Pause, AntiVirus, Reboot, Backup, Restore, SoftUpgrade, Link
-};
+using Command = KeyCommand;
 
 struct Match {
     Command cmd = Command::None;
     int16_t nDir = 5;
 };
 
-// Compares the key with the bindings in their fixed order; the first equal
-// binding decides. The Dedicated Line binding is never consulted.
+// Compares the key with the bindings in the table's order; the first equal
+// binding decides. A binding without a command (Dedicated Line) is never
+// consulted, so a later binding with the same key still acts.
 Match MatchKey(const ControlProfile& cp, int16_t key)
 {
-    const struct {
-        int16_t binding;
-        Command cmd;
-        int16_t nDir;
-    } order[] = {
-        {cp.nMoveUp, Command::Move, 8},         {cp.nMoveUpRight, Command::Move, 9},
-        {cp.nMoveRight, Command::Move, 6},      {cp.nMoveDownRight, Command::Move, 3},
-        {cp.nMoveDown, Command::Move, 2},       {cp.nMoveDownLeft, Command::Move, 1},
-        {cp.nMoveLeft, Command::Move, 4},       {cp.nMoveUpLeft, Command::Move, 7},
-        {cp.nWait, Command::Wait, 5},           {cp.nPause, Command::Pause, 5},
-        {cp.nAntiVirus, Command::AntiVirus, 5}, {cp.nReboot, Command::Reboot, 5},
-        {cp.nBackup, Command::Backup, 5},       {cp.nRestore, Command::Restore, 5},
-        {cp.nSoftUpgrade, Command::SoftUpgrade, 5}, {cp.nLink, Command::Link, 5},
-    };
     // No key press delivers 0, so an unbound (0) binding never matches.
     if (key == 0) return {};
-    for (const auto& o : order) {
-        if (o.binding == key) return {o.cmd, o.nDir};
+    for (const KeyBinding& b : kKeyBindings) {
+        if (b.cmd != Command::None && cp.*b.field == key) return {b.cmd, b.nDir};
     }
     return {};
 }

@@ -17,38 +17,13 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("1.14");
+const QString kVersion = QStringLiteral(OMBRIX_VERSION);
 
-struct BindingKey {
-    const char* key;
-    int16_t ControlProfile::*field;
-};
-
-// The 17 bindings in the order they are written (alphabetical by key).
-constexpr BindingKey kBindingKeys[17] = {
-    {"CPAntiVirus", &ControlProfile::nAntiVirus},
-    {"CPBackup", &ControlProfile::nBackup},
-    {"CPDedLine", &ControlProfile::nDedLine},
-    {"CPLink", &ControlProfile::nLink},
-    {"CPMoveDown", &ControlProfile::nMoveDown},
-    {"CPMoveDownLeft", &ControlProfile::nMoveDownLeft},
-    {"CPMoveDownRight", &ControlProfile::nMoveDownRight},
-    {"CPMoveLeft", &ControlProfile::nMoveLeft},
-    {"CPMoveRight", &ControlProfile::nMoveRight},
-    {"CPMoveUp", &ControlProfile::nMoveUp},
-    {"CPMoveUpLeft", &ControlProfile::nMoveUpLeft},
-    {"CPMoveUpRight", &ControlProfile::nMoveUpRight},
-    {"CPPause", &ControlProfile::nPause},
-    {"CPReboot", &ControlProfile::nReboot},
-    {"CPRestore", &ControlProfile::nRestore},
-    {"CPSoftUpgrade", &ControlProfile::nSoftUpgrade},
-    {"CPWait", &ControlProfile::nWait},
-};
-
+// The binding a file key stands for, compared exactly, or nullptr.
 int16_t ControlProfile::*BindingField(const QString& key)
 {
-    for (const BindingKey& b : kBindingKeys)
-        if (key == QLatin1String(b.key)) return b.field;
+    for (const KeyBinding& b : kKeyBindings)
+        if (key == QLatin1String(b.szFileKey)) return b.field;
     return nullptr;
 }
 
@@ -219,7 +194,10 @@ QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
             const ControlProfile& cp = op.cpProfiles[j];
             w.Number("ControlProfileBegin", static_cast<int>(j));
             w.Text("CPName", cp.szName);
-            for (const BindingKey& b : kBindingKeys) w.Number(b.key, cp.*b.field);
+            for (int row : kBindingFileOrder) {
+                const KeyBinding& b = kKeyBindings[row];
+                w.Number(b.szFileKey, cp.*b.field);
+            }
         }
         w.Flag("Debug", op.bDebug);
         w.Number("Diff", op.nDiff);
