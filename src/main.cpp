@@ -1,11 +1,15 @@
 // Ombrix: the program entry.
 #include <QApplication>
 
+#include "launcher/commandline.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer on the terminal without opening a window.
+    if (const int status = AnswerInfoOption(argc, argv); status >= 0) return status;
+
     QApplication app(argc, argv);
     SetUpApplication();
 

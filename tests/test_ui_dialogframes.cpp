@@ -17,7 +17,7 @@
 #include "score/frmHighScore.h"
 #include "ui/dialogframe.h"
 #include "ui/frmMsgBox.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ void TestUiDialogFrames::closeButtonOnlyFixedSize_data()
 {
     QTest::addColumn<MakeDialog>("make");
     QTest::newRow("frmMsgBox") << MakeDialog([](QWidget* o) -> QDialog* {
-        return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), 4,
+        return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
                              QStringLiteral("Play again?"));
     });
     QTest::newRow("frmSelect") << MakeDialog([](QWidget* o) -> QDialog* {
@@ -101,13 +101,13 @@ void TestUiDialogFrames::messageBoxAsWideAsTitle_data()
     QTest::addColumn<int>("buttons");
     // The longest titles the program gives its boxes, under a one-word
     // message.
-    QTest::newRow("Save current control settings?") << "Save current control settings?" << 4;
-    QTest::newRow("Clear Current Webmaster List") << "Clear Current Webmaster List" << 4;
-    QTest::newRow("Error: WriteHighScoresError") << "Error: WriteHighScoresError" << 0;
-    QTest::newRow("Error: LoadHighScoresError") << "Error: LoadHighScoresError" << 0;
-    QTest::newRow("Change Starting Site Number") << "Change Starting Site Number" << 4;
-    QTest::newRow("Confirm Profile Replace") << "Confirm Profile Replace" << 4;
-    QTest::newRow("Clear All Webmaster Lists") << "Clear All Webmaster Lists" << 4;
+    QTest::newRow("Save current control settings?") << "Save current control settings?" << int(kMsgYesNo);
+    QTest::newRow("Clear Current Webmaster List") << "Clear Current Webmaster List" << int(kMsgYesNo);
+    QTest::newRow("Error: WriteHighScoresError") << "Error: WriteHighScoresError" << int(kMsgOk);
+    QTest::newRow("Error: LoadHighScoresError") << "Error: LoadHighScoresError" << int(kMsgOk);
+    QTest::newRow("Change Starting Site Number") << "Change Starting Site Number" << int(kMsgYesNo);
+    QTest::newRow("Confirm Profile Replace") << "Confirm Profile Replace" << int(kMsgYesNo);
+    QTest::newRow("Clear All Webmaster Lists") << "Clear All Webmaster Lists" << int(kMsgYesNo);
 }
 
 void TestUiDialogFrames::messageBoxAsWideAsTitle()
@@ -135,7 +135,7 @@ void TestUiDialogFrames::messageBoxAsWideAsTitle()
     QVERIFY(*width >= TitleBarWidthPx(title));
     // The one word alone would give a box of the least width for its
     // buttons: the title is what widened it.
-    QVERIFY(*width > (buttons == 0 ? 1595 : 2950) / 15 - 8);
+    QVERIFY(*width > (buttons == kMsgOk ? 1595 : 2950) / 15 - 8);
     QVERIFY(qAbs(gaps->first - gaps->second) <= 1);
 }
 
@@ -162,12 +162,12 @@ void TestUiDialogFrames::titleBarFloorInTwips()
 {
     // A one-word message under a title that needs 6000 twips: the box is
     // that wide, its buttons centred as in any box.
-    const MsgBoxLayout l = LayOutMsgBox(600, 195, 600, 11976, [](double) { return 195.0; }, 4, 6000);
+    const MsgBoxLayout l = LayOutMsgBox(600, 195, 600, 11976, [](double) { return 195.0; }, kMsgYesNo, 6000);
     QCOMPARE(l.boxWidth, 6000.0);
     QCOMPARE(l.button1Left, (6000.0 - 2950) / 2 + 120);
     QCOMPARE(l.button2Left, l.button1Left + 1235 + 120);
     // A title that needs less leaves the box's own rules alone.
-    const MsgBoxLayout m = LayOutMsgBox(3000, 195, 900, 11976, [](double) { return 195.0; }, 4, 2000);
+    const MsgBoxLayout m = LayOutMsgBox(3000, 195, 900, 11976, [](double) { return 195.0; }, kMsgYesNo, 2000);
     QCOMPARE(m.boxWidth, 3360.0);
     QCOMPARE(m.button1Left, 325.0);
 }

@@ -10,7 +10,7 @@
 
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 bool gbRet = false;
 QString gszSelect;
@@ -78,7 +78,7 @@ void frmSelect::cmdOk_Click()
         if (szText.isEmpty()) {
             ShowMsg(QStringLiteral("You have not made any selection.\rPlease type your selection or "
                                    "choose a selection from the list.  Click 'Cancel' to abort."),
-                    0, QStringLiteral("No Selection Made"), QStringLiteral("powerup2.mp3"));
+                    kMsgOk, QStringLiteral("No Selection Made"), QStringLiteral("powerup2.mp3"));
             return;
         }
         // A typed name of an entry, in any letter case, picks that entry.

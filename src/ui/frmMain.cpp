@@ -386,6 +386,11 @@ void frmMain::ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw)
     UpdateMinimumSize();
 }
 
+void frmMain::SetGridLines(bool bOn)
+{
+    m_grdMap->SetGridLines(bOn);
+}
+
 void frmMain::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw)
 {
     m_grdMap->SetCols(cols);
@@ -403,26 +408,6 @@ int16_t frmMain::RunMessageBox(const QString& szMesg, int16_t nButtons, const QS
 {
     frmMsgBox box(this, m_windowWidthTw, szMesg, nButtons, szTitle);
     return box.Run();
-}
-
-void frmMain::MediaStop()
-{
-    m_mmcSound->Stop();
-}
-
-void frmMain::MediaClose()
-{
-    m_mmcSound->Close();
-}
-
-void frmMain::MediaOpen(const QString& path)
-{
-    m_mmcSound->Open(path);
-}
-
-void frmMain::MediaPlay()
-{
-    m_mmcSound->Play();
 }
 
 void frmMain::SetBusyPointer(bool busy)
@@ -508,9 +493,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     // The window closes only through Quit.
     event->ignore();
-    if (m_bQuitting) return;
-    MediaClose();
-    menQuit_Click();
+    CloseRequested();
 }
 
 void frmMain::setVisible(bool visible)

@@ -17,8 +17,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/view.h"
 #include "ui/frmHelp.h"
+#include "ui/screen/view.h"
+#include "ui/session.h"
 #include "ui/soundplayer.h"
 #include "ui/uifonts.h"
 
@@ -35,24 +36,28 @@ public:
     ~frmMain() override;
 
     // Start-up: runs once, after creation and before the window first shows.
-    void Form_Load();
+    void Form_Load() { ::Form_Load(); }
 
-    // Game menu, Help menu and the close request.
-    void menNewGame_Click();
-    void menHighScores_Click();
-    void menQuit_Click();
+    // Game menu and Help menu. The rules of New Game, Webmaster Lists, Quit
+    // and the settings commands are the session's (ui/session.h).
+    void menNewGame_Click() { ::menNewGame_Click(); }
+    void menHighScores_Click() { ::menHighScores_Click(); }
+    void menQuit_Click() { ::menQuit_Click(); }
     void menControls_Click();
     void menHelpFile_Click();
     void menCredits_Click();
     void menAbout_Click();
 
     // Game settings.
-    void menDiffLevel_Click(int16_t Index);
-    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPointF pos);
-    void menStartSiteNum_Click(int16_t Index);
-    void menGrid_Click();
-    void menSound_Click();
-    void InitGameOptions();
+    void menDiffLevel_Click(int16_t Index) { ::menDiffLevel_Click(Index); }
+    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF)
+    {
+        ::lblDiff_MouseDown(Button);
+    }
+    void menStartSiteNum_Click(int16_t Index) { ::menStartSiteNum_Click(Index); }
+    void menGrid_Click() { ::menGrid_Click(); }
+    void menSound_Click() { ::menSound_Click(); }
+    void InitGameOptions() { ::InitGameOptions(); }
 
     // What happens when Quit has done its work: by default the application's
     // event loop ends. Tests put their own action here.
@@ -86,19 +91,21 @@ public:
     void SetLabelForeColor(StatusLabel label, const QColor& color) override;
     void SetLabelBackColor(StatusLabel label, const QColor& color) override;
     ProgBarModel& NetLagBar() override;
+    void SetNetLagVisible(bool bVisible) override;
+    void SetMenuChecked(MenuItem item, int16_t index, bool bChecked) override;
+    bool MenuChecked(MenuItem item, int16_t index) const override;
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
+    void SetGridLines(bool bOn) override;
     int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
-    void MediaStop() override;
-    void MediaClose() override;
-    void MediaOpen(const QString& path) override;
-    void MediaPlay() override;
+    SoundOutput& Sound() override { return *m_mmcSound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
     void ProcessPendingEvents() override;
     void ShowWebmasterLists(bool bOwned) override;
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;
+    void EndProgram() override;
 
     // The first show puts the window where the player left it last time
     // (or in the middle of the screen).
@@ -128,12 +135,7 @@ private:
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);
     QMenu* MakeMenu(QMenu* parent, const char* name, const QString& caption);
     QLabel* StatusLabelWidget(StatusLabel label) const;
-    // New Game, Webmaster Lists, Quit, difficulty and starting site refuse
-    // while a Wait or a pause runs: only the alert sounds.
-    bool RefusedDuringPause();
-    void SetNetLagVisible(bool bVisible);
-    void SaveOptionsAtQuit();
-    void EndProgram();
+    QAction* MenuItemAction(MenuItem item, int16_t index) const;
     bool IsOwnWidget(QObject* obj) const;
 
     std::unique_ptr<SoundOutput> m_mmcSound;
@@ -169,6 +171,5 @@ private:
     std::function<void()> m_endAction;
     int m_windowWidthTw = 0;
     bool m_bShownOnce = false;
-    bool m_bQuitting = false;
     bool m_bEnded = false;
 };

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
 class MapGrid : public QWidget {
     Q_OBJECT

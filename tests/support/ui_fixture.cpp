@@ -8,6 +8,7 @@
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
+#include "gamefixture.h"
 #include "modal.h"
 #include "options/optionsfile.h"
 #include "options/profiles.h"
@@ -105,23 +106,7 @@ QLabel* UiFixture::Label(const QString& name) const
 
 void UiFixture::Place(Coord mouse, const QList<Coord>& viruses)
 {
-    for (int x = 0; x < gnMapWidth; ++x) {
-        for (int y = 0; y < gnMapHeight; ++y) {
-            window->SelectCell(MakePos(static_cast<int16_t>(x), static_cast<int16_t>(y)));
-            window->SetCellPicture(CellPic::None);
-        }
-    }
-    gctPlayerPos = mouse;
-    gctVirusPos = {kOffMap};
-    gctVirusPos.append(viruses);
-    gnVirusLive = static_cast<int16_t>(viruses.size());
-    gnVirusMax = gnVirusLive;
-    gctInfectedPos = {kOffMap};
-    gnInfectedCount = 0;
-    gnPlayerDir = 5;
-    DrawViruses();
-    window->SelectCell(mouse);
-    window->SetCellPicture(PlayerPic(5));
+    PlaceOnMap(*window, mouse, viruses, {}, 5);
     sound->Clear();
 }
 

@@ -59,7 +59,8 @@ public:
         return window->findChild<T*>(name);
     }
 
-    // Empties the map and puts the mouse and the viruses directly.
+    // PlaceOnMap on the window, with no infected cell and the mouse at rest
+    // (facing 5); the recorded sounds start afresh.
     void Place(Coord mouse, const QList<Coord>& viruses);
     CellPic At(int x, int y) const;
     QString Path(const QString& name) const;
