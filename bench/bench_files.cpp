@@ -19,10 +19,10 @@
 
 #include "options/optionsfile.h"
 #include "options/profiles.h"
-#include "platform/view.h"
 #include "score/cipher.h"
 #include "score/highscorefile.h"
 #include "score/highscores.h"
+#include "ui/screen/view.h"
 
 namespace {
 

@@ -299,7 +299,7 @@ public:
         }
 
         std::vector<Sample> samples[3];
-        std::vector<double> pairRatios;
+        std::vector<double> pairRatios, textRatios;
         for (int i = 0; i < runs; ++i) {
             // A different mode goes first each round, so that a slow moment
             // of the machine falls on all alike.
@@ -310,6 +310,7 @@ public:
             }
             for (int m = 0; m < 3; ++m) samples[m].push_back(round[m]);
             pairRatios.push_back(round[2].paintMs / round[0].paintMs);
+            textRatios.push_back(round[2].paintMs / round[1].paintMs);
         }
         auto med = [&](int m, double Sample::*field) {
             std::vector<double> v;
@@ -329,7 +330,9 @@ public:
                     med(2, &Sample::appMs), med(2, &Sample::builtMs), med(2, &Sample::loadedMs));
         std::printf("  start-up game/empty: %.2fx (median of the rounds %.2fx; target 1.3x): %s\n", ratio,
                     Median(pairRatios), ratio <= 1.3 ? "met" : "MISSED");
-        std::printf("  start-up game/(window with text): %.2fx\n", gameMs / text);
+        const double textRatio = gameMs / text;
+        std::printf("  start-up game/(window with text): %.2fx (median of the rounds %.2fx; target 1.2x): %s\n",
+                    textRatio, Median(textRatios), textRatio <= 1.2 ? "met" : "MISSED");
         std::printf("  resident: %.1f MB (target under 45 MB): %s\n", rss, rss < 45 ? "met" : "MISSED");
         std::fflush(stdout);
         return true;

@@ -15,9 +15,9 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/random.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
+#include "ui/screen/view.h"
 
 namespace {
 

@@ -1,12 +1,16 @@
 // Ombrix: the program entry.
 #include <QApplication>
 
+#include "launcher/commandline.h"
 #include "ui/appsetup.h"
 #include "ui/folderlock.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer on the terminal without opening a window.
+    if (const int status = AnswerInfoOption(argc, argv); status >= 0) return status;
+
     QApplication app(argc, argv);
     // One game per folder, held for the run; taken before any file is read.
     FolderLock folderLock;

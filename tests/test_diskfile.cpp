@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/gamestate.h"
 #include "gamefixture.h"
 #include "testfiles.h"
 #include "options/optionsfile.h"
@@ -21,9 +22,12 @@
 #include "platform/diskfile.h"
 #include "score/highscorefile.h"
 #include "score/highscores.h"
+#include "ui/session.h"
 
 namespace {
 
+// The options are saved by Quit, which tells the player of a failure; the
+// lists by their write (after a name or a clear) and their load.
 enum class Save { Options, ListsWrite, ListsLoad };
 
 // Sees every operation of the file layer while it lives; fails the
@@ -94,7 +98,11 @@ QByteArray Prepare(Save save)
 void Run(Save save)
 {
     switch (save) {
-    case Save::Options: SaveOptionsOrReport(); break;
+    case Save::Options:
+        // No game in progress: Quit asks nothing.
+        gbGameOn = false;
+        menQuit_Click();
+        break;
     case Save::ListsWrite: WriteHighScores(); break;
     case Save::ListsLoad: LoadHighScores(); break;
     }

@@ -6,20 +6,9 @@
 #include "gamefixture.h"
 #include "options/profiles.h"
 #include "score/score.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 namespace {
-
-QStringList ProcNames(const QStringList& lines)
-{
-    QStringList names;
-    for (const QString& l : lines) {
-        if (!l.startsWith(QStringLiteral("{{ "))) continue;
-        const int end = l.indexOf(QStringLiteral(" }}"));
-        names << l.mid(3, end - 3) + (l.contains(QStringLiteral("[BEGIN]")) ? QStringLiteral("+") : QString());
-    }
-    return names;
-}
 
 QList<int32_t> PausesWithoutSound(const QList<int32_t>& delays)
 {

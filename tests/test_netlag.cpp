@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "options/profiles.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 class TestNetLag : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "engine/gamestate.h"
 #include "gamefixture.h"
 #include "options/profiles.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 class TestSeam : public QObject {
     Q_OBJECT
@@ -15,6 +15,8 @@ private Q_SLOTS:
     void soundOffSendsNothing();
     void showMsgTracesWithoutTheMessage();
     void boxClosedWithoutButtonKeepsTheAnswer();
+    void askYesNo_data();
+    void askYesNo();
     void delayGuardsAndNests();
 };
 
@@ -67,6 +69,43 @@ void TestSeam::boxClosedWithoutButtonKeepsTheAnswer()
     f.view.answers = {0};
     ShowMsg(QStringLiteral("m"), 4, QStringLiteral("t"), QString());
     QCOMPARE(gnMsgReturn, int16_t(6));
+}
+
+void TestSeam::askYesNo_data()
+{
+    QTest::addColumn<int>("earlierAnswer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("msgReturn");
+    QTest::newRow("yes") << 7 << 6 << true << 6;
+    QTest::newRow("no") << 6 << 7 << false << 7;
+    // A box closed without a button is no Yes, even after an earlier Yes.
+    QTest::newRow("closed after an earlier yes") << 6 << 0 << false << 0;
+    QTest::newRow("closed after an earlier no") << 7 << 0 << false << 0;
+}
+
+void TestSeam::askYesNo()
+{
+    QFETCH(int, earlierAnswer);
+    QFETCH(int, answer);
+    QFETCH(bool, yes);
+    QFETCH(int, msgReturn);
+    GameFixture f;
+    f.EnableLog();
+    const int lines = f.LogLines().size();
+    gnMsgReturn = int16_t(earlierAnswer);
+    f.view.answers = {int16_t(answer)};
+    QCOMPARE(AskYesNo(QStringLiteral("Sure?"), QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3")),
+             yes);
+    QCOMPARE(gnMsgReturn, int16_t(msgReturn));
+    QCOMPARE(f.view.boxes.size(), 1);
+    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Sure?"));
+    QCOMPARE(f.view.boxes[0].nButtons, kMsgYesNo);
+    QCOMPARE(f.view.sounds, QStringList{QStringLiteral("comp-abort game.mp3")});
+    // The same records as the box asked through ShowMsg.
+    QCOMPARE(f.LogLines().mid(lines), (QStringList{
+        "{{ ShowMsg }} (input) szTitle=Quit Ombrix nButtons=4 szSound=comp-abort game.mp3",
+        "{{ PlaySound }} (input) szFileName=comp-abort game.mp3"}));
 }
 
 void TestSeam::delayGuardsAndNests()

@@ -11,7 +11,7 @@
 #include "options/profiles.h"
 #include "score/score.h"
 #include "ui/progbar.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 #include "ui_fixture.h"
 
 class TestUiCommands : public QObject {

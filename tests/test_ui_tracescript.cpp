@@ -4,9 +4,12 @@
 // typed into the Webmaster Lists window, the Controls window, the settings
 // commands and Quit. The log is read back after every step and compared
 // with the records that step must write, in order; lines whose values come
-// from the random placement are matched by their shape. Also: the Debug
-// menu on the real window, a log that cannot be opened at start, and Quit
-// when the options file cannot be written.
+// from the random placement are matched by their shape. Each step is a
+// slot of TestScriptedSession, all on one window built in initTestCase, so a
+// failure names its step. Also (TestUiTraceScript, each on a window of its
+// own): the Debug menu on the real window, a log that cannot be opened at
+// start, and Quit when the options file cannot be written.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
@@ -209,21 +213,71 @@ void Key(UiFixture& f, Qt::Key key)
 
 } // namespace
 
+// The scripted session: one window and one log for the whole class, each
+// slot a step of the session in order. A step that fails skips the steps
+// after it, which would only report its fault again.
+class TestScriptedSession : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startUp();
+    void twoMoves();
+    void crash();
+    void deathOnInfectedCell();
+    void siteHit();
+    void links();
+    void deathOnVirus();
+    void gameOver();
+    void controlsWindow();
+    void difficulty();
+    void startingSite();
+    void gridOff();
+    void soundOffOn();
+    void quit();
+
+private:
+    std::unique_ptr<UiFixture> m_f;
+    LogReader log;
+    std::shared_ptr<QStringList> titles = std::make_shared<QStringList>();
+    bool m_bStepFailed = false;
+};
+
 class TestUiTraceScript : public QObject {
     Q_OBJECT
 private slots:
-    void scriptedSession();
     void debugMenuOnClearOff();
     void unwritableLogAtStart();
     void quitWhenOptionsCannotBeSaved();
 };
 
-void TestUiTraceScript::scriptedSession()
+void TestScriptedSession::initTestCase()
 {
-    UiFixture f([] { CurOpts().bDebug = true; });
-    LogReader log;
+    m_f = std::make_unique<UiFixture>([] { CurOpts().bDebug = true; });
+}
 
-    // ---- Start-up: the options file turned the log on.
+void TestScriptedSession::init()
+{
+    if (m_bStepFailed) QSKIP("an earlier step of the session failed");
+}
+
+void TestScriptedSession::cleanup()
+{
+    if (QTest::currentTestFailed()) m_bStepFailed = true;
+}
+
+void TestScriptedSession::cleanupTestCase()
+{
+    m_f.reset();
+}
+
+// Start-up: the options file turned the log on.
+void TestScriptedSession::startUp()
+{
+    UiFixture& f = *m_f;
     QVERIFY(CurOpts().bDebug);
     QVERIFY(f.Item(QStringLiteral("menDebug"))->isVisible());
     QVERIFY(f.Item(QStringLiteral("menUseDL"))->isChecked());
@@ -250,8 +304,12 @@ void TestUiTraceScript::scriptedSession()
         want << "{{ LoadHighScores }} [BEGIN] (variables) File Name=Ombrixhscore.dat";
         QVERIFY(SameLines("start-up", log.Next(), want));
     }
+}
 
-    // ---- Two moves: the viruses step straight at the mouse.
+// Two moves: the viruses step straight at the mouse.
+void TestScriptedSession::twoMoves()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {MakePos(0, 0), MakePos(23, 13)});
     Key(f, Qt::Key_6);
     QVERIFY(SameLines("move right", log.Next(),
@@ -265,8 +323,12 @@ void TestUiTraceScript::scriptedSession()
                        "{{ MovePlayer }} (input) ctPlayer=11,6 (return) sucessful=True", "{{ VirusTurn }} [BEGIN]",
                        "{{ VirusPhase }} [BEGIN]", "{{ MoveVirus }} [BEGIN] (variables) gnVirusLive=2",
                        Step("1,1", 3, "2,2"), Step("22,12", 7, "21,11"), KeyEnd(8, false, 2, true)}));
+}
 
-    // ---- A crash of two viruses on a pause; the third lives on.
+// A crash of two viruses on a pause; the third lives on.
+void TestScriptedSession::crash()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {MakePos(8, 7), MakePos(8, 6), MakePos(23, 0)});
     Key(f, Qt::Key_5);
     {
@@ -284,9 +346,13 @@ void TestUiTraceScript::scriptedSession()
         QVERIFY(SameLines("crash", log.Next(), want));
     }
     QCOMPARE(glScore, 30);
+}
 
-    // ---- A death: the mouse walks onto the infected cell the crash left.
-    auto titles = std::make_shared<QStringList>();
+// A death: the mouse walks onto the infected cell the crash left.
+void TestScriptedSession::deathOnInfectedCell()
+{
+    UiFixture& f = *m_f;
+    titles->clear();
     RunModals({Press("cmdOK")}, titles);
     Key(f, Qt::Key_4);
     QCOMPARE(*titles, QStringList{"Player Died"});
@@ -301,9 +367,13 @@ void TestUiTraceScript::scriptedSession()
              << "     --> infected underfoot" << KeyEnd(5, true, 0, true);
         QVERIFY(SameLines("death on an infected cell", log.Next(), want));
     }
+}
 
-    // ---- A site hit: the last two viruses crash on a pause of the fresh
-    // site (no link, no move, no lag), so all three bonuses are awarded.
+// A site hit: the last two viruses crash on a pause of the fresh
+// site (no link, no move, no lag), so all three bonuses are awarded.
+void TestScriptedSession::siteHit()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {MakePos(8, 7), MakePos(8, 6)});
     titles->clear();
     RunModals({Press("cmdOK"), Press("cmdOK"), Press("cmdOK")}, titles);
@@ -333,10 +403,14 @@ void TestUiTraceScript::scriptedSession()
         QVERIFY(SameLines("site hit", log.Next(), want));
     }
     QCOMPARE(glScore, 575);
+}
 
-    // ---- Links, one from each lag band; the fourth meets the timeout and
-    // writes nothing after its first record. No virus stands on the map,
-    // so no link can land on one.
+// Links, one from each lag band; the fourth meets the timeout and
+// writes nothing after its first record. No virus stands on the map,
+// so no link can land on one.
+void TestScriptedSession::links()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {});
     const struct {
         int lag;
@@ -366,10 +440,13 @@ void TestUiTraceScript::scriptedSession()
     Key(f, Qt::Key_Plus);
     QVERIFY(SameLines("link at timeout", log.Next(), {KeyBegin('+')}));
     QCOMPARE(PosText(gctPlayerPos), from);
+}
 
-    // ---- Two more deaths, walking onto a virus: the second ends the game.
-    // The score enters the lists, the name is typed, and Yes to "Play
-    // again?" starts the second game.
+// Two more deaths, walking onto a virus: the first costs the last
+// reconnect.
+void TestScriptedSession::deathOnVirus()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {MakePos(11, 7), MakePos(0, 0)});
     titles->clear();
     RunModals({Press("cmdOK")}, titles);
@@ -385,7 +462,13 @@ void TestUiTraceScript::scriptedSession()
              << "     --> virus underfoot" << KeyEnd(5, true, 0, true);
         QVERIFY(SameLines("death on a virus", log.Next(), want));
     }
+}
 
+// The second death on a virus ends the game. The score enters the lists,
+// the name is typed, and Yes to "Play again?" starts the second game.
+void TestScriptedSession::gameOver()
+{
+    UiFixture& f = *m_f;
     f.Place(MakePos(10, 7), {MakePos(11, 7), MakePos(0, 0)});
     titles->clear();
     RunModals({Press("cmdOK"), Press("cmdOK"), TypeWebmaster(QStringLiteral("Ada")), Press("cmdYes")}, titles);
@@ -414,9 +497,13 @@ void TestUiTraceScript::scriptedSession()
              << "     --> virus underfoot" << KeyEnd(5, true, 0, true);
         QVERIFY(SameLines("game over", log.Next(), want));
     }
+}
 
-    // ---- The Controls window, opened and Set: filling it shows the keys
-    // of the profile in use, box by box, each record named by its label.
+// The Controls window, opened and Set: filling it shows the keys
+// of the profile in use, box by box, each record named by its label.
+void TestScriptedSession::controlsWindow()
+{
+    UiFixture& f = *m_f;
     titles->clear();
     RunModals({Press("cmdOK")}, titles);
     f.Item(QStringLiteral("menControls"))->trigger();
@@ -437,8 +524,12 @@ void TestUiTraceScript::scriptedSession()
                        "{{ PlaySound }} (input) szFileName=comp-option change.mp3",
                        "{{ frmCommandList.cmdOK_Click }} (variables) gopOpts(gnOpt).nProfile=1 "
                        "gopOpts(gnOpt).szProfile=Number Pad (Default)"}));
+}
 
-    // ---- Settings. Hard, during the game, after the question.
+// Settings: Hard, during the game, after the question.
+void TestScriptedSession::difficulty()
+{
+    UiFixture& f = *m_f;
     titles->clear();
     RunModals({Press("cmdYes")}, titles);
     f.Item(QStringLiteral("menDiffLevel_3"))->trigger();
@@ -452,8 +543,13 @@ void TestUiTraceScript::scriptedSession()
         want += StartGameLines(0, 3);
         QVERIFY(SameLines("difficulty", log.Next(), want));
     }
+}
 
-    // Starting site 2, during the game, Yes: the new game counts two sites.
+// Settings: starting site 2, during the game, Yes: the new game counts two
+// sites.
+void TestScriptedSession::startingSite()
+{
+    UiFixture& f = *m_f;
     titles->clear();
     RunModals({Press("cmdYes")}, titles);
     f.Item(QStringLiteral("menStartSiteNum_2"))->trigger();
@@ -466,25 +562,37 @@ void TestUiTraceScript::scriptedSession()
         want += StartGameLines(2, 4);
         QVERIFY(SameLines("starting site", log.Next(), want));
     }
+}
 
-    // Grid lines off: the cells grow to 490 twips.
+// Settings: grid lines off, the cells grow to 490 twips.
+void TestScriptedSession::gridOff()
+{
+    UiFixture& f = *m_f;
     f.Item(QStringLiteral("menGrid"))->trigger();
     QVERIFY(SameLines("grid", log.Next(),
                       {"{{ PlaySound }} (input) szFileName=comp-option change.mp3",
                        "{{ SetGrid }} (variables) frmMain.grdMap.Cols/Rows=24/14 "
                        "frmMain.grdMap.Height/Width=6986/11976 nCellSize=490",
                        "{{ frmMain.menGrid_Click }} (variables) gopOpts(gnOpt).bGrid=False"}));
+}
 
-    // Sound off (silent), then on again (heard).
+// Settings: sound off (silent), then on again (heard).
+void TestScriptedSession::soundOffOn()
+{
+    UiFixture& f = *m_f;
     f.Item(QStringLiteral("menSound"))->trigger();
     QVERIFY(SameLines("sound off", log.Next(), {"{{ frmMain.menSound_Click }} (variables) gopOpts(gnOpt).bSound=False"}));
     f.Item(QStringLiteral("menSound"))->trigger();
     QVERIFY(SameLines("sound on", log.Next(),
                       {"{{ PlaySound }} (input) szFileName=comp-program start.mp3",
                        "{{ frmMain.menSound_Click }} (variables) gopOpts(gnOpt).bSound=True"}));
+}
 
-    // ---- Quit during the game: the options are saved with the log still
-    // on, then the quit record, the closing block, and nothing after it.
+// Quit during the game: the options are saved with the log still
+// on, then the quit record, the closing block, and nothing after it.
+void TestScriptedSession::quit()
+{
+    UiFixture& f = *m_f;
     titles->clear();
     RunModals({Press("cmdYes"), Press("cmdYes")}, titles);
     f.Item(QStringLiteral("menQuit"))->trigger();
@@ -512,6 +620,7 @@ void TestUiTraceScript::scriptedSession()
     QVERIFY(stored.contains("\"StartSite\",2\r\n"));
     QVERIFY(f.strayBoxes.isEmpty());
 }
+
 
 // The Debug menu of the real window: on (a header, a full dump of the
 // window's state, the option sound), Clear, and off with the file deleted.
@@ -660,5 +769,16 @@ void TestUiTraceScript::quitWhenOptionsCannotBeSaved()
     QVERIFY(f.strayBoxes.isEmpty());
 }
 
-QTEST_MAIN(TestUiTraceScript)
+// The session's steps first, then the tests that each start a window of
+// their own, once the session's window is gone.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestScriptedSession session;
+    const int nSessionFailed = QTest::qExec(&session, argc, argv);
+    TestUiTraceScript others;
+    return nSessionFailed + QTest::qExec(&others, argc, argv);
+}
 #include "test_ui_tracescript.moc"

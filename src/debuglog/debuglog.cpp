@@ -9,8 +9,8 @@
 #include "engine/gamestate.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void OpenFailed(bool bQuiet)
     gLogFile.close();
     CurOpts().bDebug = false;
     if (!bQuiet) {
-        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), 0,
+        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
                 QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
     }
     View().HideDebugMenu();
@@ -206,12 +206,9 @@ void DebugClear()
 
 void DebugSavePrompt()
 {
-    // A prompt closed without a button counts as No, whatever an earlier box
-    // left in gnMsgReturn.
-    gnMsgReturn = 0;
-    ShowMsg(QStringLiteral("Would you like to save the existing log file?"), 4,
-            QStringLiteral("Close Log File"), QStringLiteral("comp-save debug log.mp3"));
-    if (gnMsgReturn != 6) QFile::remove(kDebugLogName);
+    if (!AskYesNo(QStringLiteral("Would you like to save the existing log file?"),
+                  QStringLiteral("Close Log File"), QStringLiteral("comp-save debug log.mp3")))
+        QFile::remove(kDebugLogName);
 }
 
 void DebugReopenAppend()

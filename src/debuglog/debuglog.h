@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ombrixversion.h"
+
 // A value in a trace record: an integer, a text, a flag, a date-time or
 // nothing.
 class DebugValue {
@@ -106,7 +108,7 @@ bool DebugFileIsOpen();
 
 // The log file's name, relative to the current directory.
 inline const QString kDebugLogName = QStringLiteral("OmbrixDebug.log");
-inline const QString kProgramVersion = QStringLiteral("1.14");
+inline const QString kProgramVersion = QStringLiteral(OMBRIX_VERSION);
 
 // Closes the file without writing (tests).
 void DebugResetForTests();

@@ -3,8 +3,8 @@
 #include "debuglog/debuglog.h"
 #include "debuglog/frmDebugMark.h"
 #include "options/profiles.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 void menUseDL_Click()
 {

@@ -8,11 +8,13 @@
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
+#include "ui/dialogframe.h"
 
 frmDebugMark::frmDebugMark(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmDebugMark"));
     setWindowTitle(QStringLiteral("Mark Debug Log"));
+    FrameAsDialog(this);
     setModal(true);
 
     lblDirections = new QLabel(

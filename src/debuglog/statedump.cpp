@@ -4,10 +4,10 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/view.h"
 
 namespace {
 
@@ -59,15 +59,7 @@ void DebugWriteAll()
     l << QStringLiteral("Control Profile=") + op.szProfile + QStringLiteral(" [Profile #") +
              QString::number(op.nProfile) + QLatin1Char(']');
     if (const ControlProfile* cp = ActiveControlProfile()) {
-        l << KeyLine("Move Up=", cp->nMoveUp) << KeyLine("Move Up Right=", cp->nMoveUpRight)
-          << KeyLine("Move Right=", cp->nMoveRight) << KeyLine("Move Down Right=", cp->nMoveDownRight)
-          << KeyLine("Move Down=", cp->nMoveDown) << KeyLine("Move Down Left=", cp->nMoveDownLeft)
-          << KeyLine("Move Left=", cp->nMoveLeft) << KeyLine("Move Up Left=", cp->nMoveUpLeft)
-          << KeyLine("Wait=", cp->nWait) << KeyLine("Pause=", cp->nPause)
-          << KeyLine("Anti Virus=", cp->nAntiVirus) << KeyLine("Reboot=", cp->nReboot)
-          << KeyLine("Backup=", cp->nBackup) << KeyLine("Restore=", cp->nRestore)
-          << KeyLine("Software Upgrade=", cp->nSoftUpgrade)
-          << KeyLine("Dedicated Line=", cp->nDedLine) << KeyLine("Link=", cp->nLink);
+        for (const KeyBinding& b : kKeyBindings) l << KeyLine(b.szDumpLabel, cp->*b.field);
     }
 
     l << QString() << QStringLiteral("---Score---");

@@ -15,7 +15,8 @@ void ResetObjects();
 void PlacePlayer();
 void PlaceVirus();
 
-// The key dispatcher of the main window, with the typed character code.
+// The key dispatcher: one turn for the character code the main window
+// passes on (playercommands.cpp; traced as "frmMain.Form_KeyPress").
 void Form_KeyPress(int16_t KeyAscii);
 bool MovePlayer(Coord ctPlayer);
 
@@ -36,6 +37,13 @@ void ResetLagDisplay();
 
 // Site end and death.
 void NewSite();
+// The causes of death, which choose PlayerDead's message.
+constexpr int16_t kDeathWalkedIntoVirus = 1;
+constexpr int16_t kDeathVirusReached = 2;
+constexpr int16_t kDeathWalkedIntoInfected = 3;
+constexpr int16_t kDeathLinkedIntoVirus = 4;
+constexpr int16_t kDeathLinkedIntoInfected = 5;
+constexpr int16_t kDeathCaughtWaiting = 6;
 void PlayerDead(int16_t nCause);
 
 // Colours used by the game's displays.

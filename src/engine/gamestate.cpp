@@ -6,7 +6,7 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/profiles.h"
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
 int16_t gnMapWidth = 24;
 int16_t gnMapHeight = 14;

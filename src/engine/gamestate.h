@@ -5,12 +5,7 @@
 #include <QList>
 #include <cstdint>
 
-struct Coord {
-    int16_t nX = -1;
-    int16_t nY = -1;
-};
-
-constexpr Coord kOffMap{-1, -1};
+#include "platform/coord.h"
 
 // Map size, set once at program start.
 extern int16_t gnMapWidth;

@@ -3,8 +3,8 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/profiles.h"
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/view.h"
 
 LagBand CurrentLagBand()
 {
@@ -30,7 +30,7 @@ void ResetLagDisplay()
 
 void LagDown()
 {
-    if (gnLag <= 0 || CurOpts().nDiff == 1 || CurrentLagBand() == LagBand::Timeout) return;
+    if (gnLag <= 0 || CurOpts().nDiff == kDiffEasy || CurrentLagBand() == LagBand::Timeout) return;
 
     gnLag = static_cast<int16_t>(gnLag - 1);
     const int16_t t = gnLag;

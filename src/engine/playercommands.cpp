@@ -1,46 +1,34 @@
 // The key dispatcher and the player's commands: the eight moves, Wait,
 // Pause, the power-up keys and Link, and MovePlayer with its causes of death.
+// Form_KeyPress is the engine's: it is named, and traced, after the main
+// window's key event that calls it, but the window only hands it the typed
+// character code (ui/keyinput.h).
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/arith.h"
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
-#include "ui/seam.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 
-enum class Command : uint8_t {
-    None, Move, Wait, Pause, AntiVirus, Reboot, Backup, Restore, SoftUpgrade, Link
-};
+using Command = KeyCommand;
 
 struct Match {
     Command cmd = Command::None;
     int16_t nDir = 5;
 };
 
-// Compares the key with the bindings in their fixed order; the first equal
-// binding decides. The Dedicated Line binding is never consulted.
+// Compares the key with the bindings in the table's order; the first equal
+// binding decides. A binding without a command (Dedicated Line) is never
+// consulted, so a later binding with the same key still acts.
 Match MatchKey(const ControlProfile& cp, int16_t key)
 {
-    const struct {
-        int16_t binding;
-        Command cmd;
-        int16_t nDir;
-    } order[] = {
-        {cp.nMoveUp, Command::Move, 8},         {cp.nMoveUpRight, Command::Move, 9},
-        {cp.nMoveRight, Command::Move, 6},      {cp.nMoveDownRight, Command::Move, 3},
-        {cp.nMoveDown, Command::Move, 2},       {cp.nMoveDownLeft, Command::Move, 1},
-        {cp.nMoveLeft, Command::Move, 4},       {cp.nMoveUpLeft, Command::Move, 7},
-        {cp.nWait, Command::Wait, 5},           {cp.nPause, Command::Pause, 5},
-        {cp.nAntiVirus, Command::AntiVirus, 5}, {cp.nReboot, Command::Reboot, 5},
-        {cp.nBackup, Command::Backup, 5},       {cp.nRestore, Command::Restore, 5},
-        {cp.nSoftUpgrade, Command::SoftUpgrade, 5}, {cp.nLink, Command::Link, 5},
-    };
     // No key press delivers 0, so an unbound (0) binding never matches.
     if (key == 0) return {};
-    for (const auto& o : order) {
-        if (o.binding == key) return {o.cmd, o.nDir};
+    for (const KeyBinding& b : kKeyBindings) {
+        if (b.cmd != Command::None && cp.*b.field == key) return {b.cmd, b.nDir};
     }
     return {};
 }
@@ -72,7 +60,9 @@ void Form_KeyPress(int16_t KeyAscii)
                        .In(1, QStringLiteral("KeyAscii"), KeyText(KeyAscii)));
     }
 
-    // A copy: a change of bindings takes effect from the next key press.
+    // The key is matched once, before the command acts: bindings changed
+    // during the turn (the Controls window can open while a pause handles
+    // events) count from the next key press.
     const ControlProfile* active = ActiveControlProfile();
     const Match m = active ? MatchKey(*active, KeyAscii) : Match{};
 
@@ -115,7 +105,7 @@ void Form_KeyPress(int16_t KeyAscii)
         bLagTick = false;
         gbLinking = true;
         gbScoreNoLinkSite = false;
-        if (CurOpts().nDiff != 1) {
+        if (CurOpts().nDiff != kDiffEasy) {
             switch (CurrentLagBand()) {
             case LagBand::Blue: gnLag = SatAdd<int16_t>(gnLag, 4); break;
             case LagBand::Yellow: gnLag = SatAdd<int16_t>(gnLag, 5); break;
@@ -129,7 +119,7 @@ void Form_KeyPress(int16_t KeyAscii)
         }
         PlaySound(QStringLiteral("ammopu3.mp3"));
         PlacePlayer();
-        if (!gbEndSite && CurOpts().nDiff >= 3) {
+        if (!gbEndSite && CurOpts().nDiff >= kDiffHard) {
             View().Repaint();
             Delay(325);
             VirusTurn();
@@ -177,13 +167,13 @@ bool MovePlayer(Coord ctPlayer)
     };
 
     if (CheckInfected(gctPlayerPos) != 0) {
-        const int16_t nCause = gbLinking ? 5 : 3;
+        const int16_t nCause = gbLinking ? kDeathLinkedIntoInfected : kDeathWalkedIntoInfected;
         PlayerDead(nCause);
         trace(nCause, "infected underfoot");
         return true;
     }
     if (CheckVirus(gctPlayerPos, 0) != 0) {
-        const int16_t nCause = gbLinking ? 4 : 1;
+        const int16_t nCause = gbLinking ? kDeathLinkedIntoVirus : kDeathWalkedIntoVirus;
         PlayerDead(nCause);
         trace(nCause, "virus underfoot");
         return true;

@@ -4,26 +4,28 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/arith.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 
 QString DeathMessage(int16_t nCause)
 {
     switch (nCause) {
-    case 1: return QStringLiteral("Poor little suicidal mouse! Lucky, lucky virus!");
-    case 2:
+    case kDeathWalkedIntoVirus: return QStringLiteral("Poor little suicidal mouse! Lucky, lucky virus!");
+    case kDeathVirusReached:
         return QStringLiteral(
             "You have been infected by an ombrix! Attempting to restore soul from backup.");
-    case 3: return QStringLiteral("Walked right into that one, didn't you?");
-    case 4:
+    case kDeathWalkedIntoInfected: return QStringLiteral("Walked right into that one, didn't you?");
+    case kDeathLinkedIntoVirus:
         return QStringLiteral(
             "That was a trapped link set up by those nasty viruses!  You are dead!");
-    case 5: return QStringLiteral("That link lead you right to an infected site!  You are dead!");
-    case 6: return QStringLiteral("Sleeping mice make easy prey for those nasty little viruses!");
+    case kDeathLinkedIntoInfected:
+        return QStringLiteral("That link lead you right to an infected site!  You are dead!");
+    case kDeathCaughtWaiting:
+        return QStringLiteral("Sleeping mice make easy prey for those nasty little viruses!");
     default: return QStringLiteral("You are one dead little mouse!");
     }
 }
@@ -32,7 +34,7 @@ QString DeathMessage(int16_t nCause)
 
 void NewSite()
 {
-    AddPoints(2);
+    AddPoints(kEventSiteHit);
     gnSitesHit = SatAdd<int16_t>(gnSitesHit, 1);
     WriteScoreMesg();
     if (DebugOn()) {
@@ -43,7 +45,7 @@ void NewSite()
     ShowMsg(QStringLiteral("Congradulations!  You have eluded the viruses and hit site number ") +
                 QString::number(gnSitesHit) +
                 QStringLiteral("!\nGet ready for your next web search!"),
-            0, QStringLiteral("Site Hit"), QStringLiteral("comp-level complete.mp3"));
+            kMsgOk, QStringLiteral("Site Hit"), QStringLiteral("comp-level complete.mp3"));
     InitMap();
 }
 
@@ -73,13 +75,13 @@ void PlayerDead(int16_t nCause)
         ShowMsg(szCause + QStringLiteral("\nLife program re-initialized. You now have ") +
                     QString::number(gnReconnects) +
                     QStringLiteral(" reconnects remaining. Get ready to try again!"),
-                0, QStringLiteral("Player Died"), QStringLiteral("comp-dead.mp3"));
+                kMsgOk, QStringLiteral("Player Died"), QStringLiteral("comp-dead.mp3"));
         InitMap();
         return;
     }
 
     view.SetLabelText(StatusLabel::Reconnects, QStringLiteral("-"));
-    ShowMsg(szCause + QStringLiteral("\nSoul file irretrievable! Game Over!"), 0,
+    ShowMsg(szCause + QStringLiteral("\nSoul file irretrievable! Game Over!"), kMsgOk,
             QStringLiteral("Player Died"), QStringLiteral("comp-game over.mp3"));
     CheckHighScore();
     gbGameOn = false;
@@ -94,7 +96,7 @@ void PlayerDead(int16_t nCause)
                                 DebugValue(gbWaitOn).Text()),
                    true);
     }
-    ShowMsg(QStringLiteral("Would you like to play another game?"), 4, QStringLiteral("Play again?"),
-            QStringLiteral("comp-new game.mp3"));
-    if (gnMsgReturn == 6) StartGame();
+    if (AskYesNo(QStringLiteral("Would you like to play another game?"), QStringLiteral("Play again?"),
+                 QStringLiteral("comp-new game.mp3")))
+        StartGame();
 }

@@ -5,11 +5,11 @@
 #include "options/profiles.h"
 #include "platform/arith.h"
 #include "platform/random.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/progbarmodel.h"
-#include "ui/seam.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,7 +111,7 @@ void ResetObjects()
     gnInfectedCount = 0;
     gctInfectedPos = {kOffMap};
 
-    if (CurOpts().nDiff != 1) ResetLagDisplay();
+    if (CurOpts().nDiff != kDiffEasy) ResetLagDisplay();
 
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("ResetObjects"))

@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "options/profiles.h"
 #include "platform/arith.h"
-#include "platform/view.h"
 #include "score/score.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 void VirusTurn()
 {
@@ -16,7 +16,7 @@ void VirusTurn()
         if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("VirusTurn"), true));
         VirusPhase();
     }
-    if (CurOpts().nDiff == 4 && !gbEndSite && !gbLinking) {
+    if (CurOpts().nDiff == kDiffNightmare && !gbEndSite && !gbLinking) {
         view.Repaint();
         Delay(300);
         LagDown();
@@ -40,7 +40,7 @@ void VirusPhase()
     const int16_t n = CheckVirus(gctPlayerPos, 0);
     DrawViruses();
     if (n != 0) {
-        PlayerDead(gbWaitOn ? 6 : 2);
+        PlayerDead(gbWaitOn ? kDeathCaughtWaiting : kDeathVirusReached);
     } else {
         WriteScoreMesg();
     }
@@ -98,10 +98,10 @@ void CheckVirusCrash()
                                                        "crashes in same function call")));
             }
             bFirst = false;
-            KillVirus(j, 1);
+            KillVirus(j, kEventVirusDied);
         }
         if (bCrash) {
-            KillVirus(i, 1);
+            KillVirus(i, kEventVirusDied);
         } else {
             ++i;
         }
@@ -123,7 +123,7 @@ void CheckVirusInfected()
                                                        "infected crashes in same function call")));
             }
             bFirst = false;
-            KillVirus(i, 1);
+            KillVirus(i, kEventVirusDied);
         } else {
             ++i;
         }

@@ -10,83 +10,71 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "ui/dialogframe.h"
 
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/frmSelect.h"
 #include "options/keynames.h"
-#include "ui/seam.h"
+#include "options/profileedits.h"
+#include "ui/screen/seam.h"
 
 namespace {
 
 const QString kSound = QStringLiteral("powerup2.mp3");
 
+// Box i: its label, tooltip and place in the keypad grid below the profile
+// row (column 0 left, 1 middle, 2 right). Boxes 1 to 9 follow the numeric
+// keypad; which binding a box shows is the binding table's nBox.
 struct KeyBoxInfo {
     const char* caption;
     const char* tooltip;
+    int row;
+    int col;
 };
-
-// Box i: its label and tooltip. Boxes 1 to 9 follow the numeric keypad.
 const KeyBoxInfo kKeyBoxInfo[frmCommandList::kKeyBoxes] = {
-    {"Link:  ", "Select or type a key to randomly link to another server"},
-    {"Down/Left:  ", "Select or type a key to move diagonally down/left"},
-    {"Down:  ", "Select or type a key to move down"},
-    {"Down/Right:  ", "Select or type a key to move diagonally down/right"},
-    {"Left:  ", "Select or type a key to move left"},
-    {"Pause:  ", "Select or type a key to pause for one turn"},
-    {"Right:  ", "Select or type a key to move right"},
-    {"Up/Left:  ", "Select or type a key to move diagonally up/left"},
-    {"Up:  ", "Select or type a key to move up"},
-    {"Up/Right:  ", "Select or type a key to move diagonally up/right"},
-    {"Wait:  ", "Select or type a key to wait until end of level"},
+    {"Link:  ", "Select or type a key to randomly link to another server", 3, 2},
+    {"Down/Left:  ", "Select or type a key to move diagonally down/left", 2, 0},
+    {"Down:  ", "Select or type a key to move down", 2, 1},
+    {"Down/Right:  ", "Select or type a key to move diagonally down/right", 2, 2},
+    {"Left:  ", "Select or type a key to move left", 1, 0},
+    {"Pause:  ", "Select or type a key to pause for one turn", 1, 1},
+    {"Right:  ", "Select or type a key to move right", 1, 2},
+    {"Up/Left:  ", "Select or type a key to move diagonally up/left", 0, 0},
+    {"Up:  ", "Select or type a key to move up", 0, 1},
+    {"Up/Right:  ", "Select or type a key to move diagonally up/right", 0, 2},
+    {"Wait:  ", "Select or type a key to wait until end of level", 3, 0},
 };
 
-// The keys a box remembers before the window is filled: the numeric keypad.
-const char* const kInitialPrevKey[frmCommandList::kKeyBoxes] = {"+", "1", "2", "3", "4", "5",
-                                                                "6", "7", "8", "9", "0"};
+// The row of the binding table that box i shows.
+constexpr auto kBoxBinding = [] {
+    std::array<int, frmCommandList::kKeyBoxes> rows{};
+    rows.fill(-1);
+    for (int row = 0; row < kBindingCount; ++row) {
+        if (kKeyBindings[row].nBox >= 0) rows[kKeyBindings[row].nBox] = row;
+    }
+    return rows;
+}();
+static_assert(std::ranges::none_of(kBoxBinding, [](int row) { return row < 0; }),
+              "every key box shows a binding");
 
 // The order in which a profile's keys are put into the boxes.
 constexpr int kFillOrder[frmCommandList::kKeyBoxes] = {8, 9, 6, 3, 2, 1, 4, 7, 5, 10, 0};
 
-// Where each box sits: row and column in the keypad grid below the profile
-// row (column 0 left, 1 middle, 2 right).
-struct GridPos {
-    int row;
-    int col;
-};
-constexpr GridPos kKeyBoxPos[frmCommandList::kKeyBoxes] = {
-    {3, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}, {3, 0},
-};
-
-int16_t& Binding(ControlProfile& cp, int index)
+// The binding that box i shows.
+int16_t ControlProfile::*BoxField(int index)
 {
-    switch (index) {
-    case 0: return cp.nLink;
-    case 1: return cp.nMoveDownLeft;
-    case 2: return cp.nMoveDown;
-    case 3: return cp.nMoveDownRight;
-    case 4: return cp.nMoveLeft;
-    case 5: return cp.nPause;
-    case 6: return cp.nMoveRight;
-    case 7: return cp.nMoveUpLeft;
-    case 8: return cp.nMoveUp;
-    case 9: return cp.nMoveUpRight;
-    default: return cp.nWait;
-    }
+    return kKeyBindings[kBoxBinding[index]].field;
 }
 
-int16_t BindingOf(const ControlProfile& cp, int index)
+// The key a box remembers before the window is filled: its command's key in
+// the numeric-keypad profile.
+QString InitialPrevKey(int index)
 {
-    return Binding(const_cast<ControlProfile&>(cp), index);
-}
-
-// A Yes/No question; a box closed without a button counts as neither
-// answer, never as a Yes left over from an earlier question.
-int16_t Ask(const QString& szMesg, const QString& szTitle)
-{
-    gnMsgReturn = 0;
-    ShowMsg(szMesg, 4, szTitle, kSound);
-    return gnMsgReturn;
+    return KeyName(kKeyBindings[kBoxBinding[index]].nBuiltIn[0]);
 }
 
 } // namespace
@@ -95,7 +83,7 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCommandList"));
     setWindowTitle(QStringLiteral("Controls"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FrameAsDialog(this);
     setModal(true);
 
     const QString szProfileTip =
@@ -147,7 +135,7 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
                                      box->fontMetrics().height() * 2);
         box->setCurrentIndex(0);
         box->installEventFilter(this);
-        m_szPrevKey[i] = QString::fromLatin1(kInitialPrevKey[i]);
+        m_szPrevKey[i] = InitialPrevKey(i);
 
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, i] { cmbKey_Change(i); });
         connect(box, &QComboBox::activated, this, [this, i] { cmbKey_Click(i); });
@@ -183,8 +171,8 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
     grid->setRowMinimumHeight(1, 6);
 
     for (int i = 0; i < kKeyBoxes; ++i) {
-        const int row = kKeyBoxPos[i].row + 2;
-        const int col = kKeyBoxPos[i].col * 2;
+        const int row = kKeyBoxInfo[i].row + 2;
+        const int col = kKeyBoxInfo[i].col * 2;
         grid->addWidget(lblKey[i], row, col);
         grid->addWidget(cmbKey[i], row, col + 1);
     }
@@ -326,7 +314,7 @@ void frmCommandList::Form_Activate()
         // Each key goes in through the change rules, which keep the
         // temporary profile in use.
         const ControlProfile temp = op.cpProfiles[kTempProfile];
-        for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), BindingOf(temp, box));
+        for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), temp.*BoxField(box));
         cmdSaveProfile->setEnabled(true);
         cmdDelProfile->setEnabled(false);
     } else if (op.nProfile >= 1 && op.nProfile < op.cpProfiles.size()) {
@@ -370,7 +358,7 @@ int16_t frmCommandList::GetCmbKey(int16_t index) const
 
 void frmCommandList::SaveKeys(ControlProfile& profile)
 {
-    for (int i = 0; i < kKeyBoxes; ++i) Binding(profile, i) = GetCmbKey(static_cast<int16_t>(i));
+    for (int i = 0; i < kKeyBoxes; ++i) profile.*BoxField(i) = GetCmbKey(static_cast<int16_t>(i));
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("frmCommandList.SaveKeys"))
                        .Var(1, QStringLiteral("cpProfile.szName"), profile.szName));
@@ -380,7 +368,7 @@ void frmCommandList::SaveKeys(ControlProfile& profile)
 void frmCommandList::CopyKeys(ControlProfile& target, const ControlProfile& source)
 {
     target.szName = source.szName;
-    for (int i = 0; i < kKeyBoxes; ++i) Binding(target, i) = BindingOf(source, i);
+    for (int i = 0; i < kKeyBoxes; ++i) target.*BoxField(i) = source.*BoxField(i);
 }
 
 void frmCommandList::cmbKey_Change(int index)
@@ -504,7 +492,7 @@ void frmCommandList::cmbKey_LostFocus(int index)
 
 void frmCommandList::ShowProfileKeys(const ControlProfile& cp)
 {
-    for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), BindingOf(cp, box));
+    for (int box : kFillOrder) SetCmbKey(static_cast<int16_t>(box), cp.*BoxField(box));
 }
 
 void frmCommandList::cmbProfile_Click()
@@ -514,9 +502,9 @@ void frmCommandList::cmbProfile_Click()
 
     const int nPos = cmbProfile->currentIndex();
     if (CurOpts().nProfile == kTempProfile && bActivated) {
-        if (Ask(QStringLiteral("Do you want to save your current temporary control profile before "
-                               "selecting a new one?"),
-                QStringLiteral("Select New Profile")) == 6) {
+        if (AskYesNo(QStringLiteral("Do you want to save your current temporary control profile before "
+                                    "selecting a new one?"),
+                     QStringLiteral("Select New Profile"), kSound)) {
             cmdSaveProfile_Click();
             if (CurOpts().nProfile != kTempProfile) {
                 bEnableEvents = true;
@@ -551,86 +539,31 @@ void frmCommandList::cmdSaveProfile_Click()
 {
     bEnableEvents = false;
     RestoreEmptyBoxes();
-
-    QStringList names;
-    for (int k = kFirstCustomProfile; k < CurOpts().cpProfiles.size(); ++k)
-        names << CurOpts().cpProfiles[k].szName;
-    const int nPreselect = m_nRememberedProfile >= kFirstCustomProfile
-                               ? m_nRememberedProfile - kFirstCustomProfile
-                               : -1;
-
-    int nTarget = -1;
-    while (nTarget < 0) {
-        ShowSelect(this, QStringLiteral("Save Control Profile As"), names, nPreselect);
-        if (!gbRet) {
-            bEnableEvents = true;
-            return;
-        }
-        if (IsReservedProfileName(gszSelect)) {
-            ShowMsg(QStringLiteral("You cannot use a profile name reserved for the default "
-                                   "configurations.\rPlease select a different profile name."),
-                    0, QStringLiteral("Invalid Profile Name"), kSound);
-            continue;
-        }
-        if (gnSelIndex >= 0) {
-            if (Ask(QStringLiteral("Are you sure you want to overwrite your existing ") + gszSelect +
-                        QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
-                                       "to save as)"),
-                    QStringLiteral("Confirm Profile Replace")) != 6)
-                continue;
-            nTarget = gnSelIndex + kFirstCustomProfile;
-        } else {
-            CurOpts().cpProfiles.append(ControlProfile{});
-            cmbProfile->addItem(gszSelect);
-            nTarget = static_cast<int>(CurOpts().cpProfiles.size()) - 1;
-        }
-    }
-
-    OptionProfile& op = CurOpts();
-    ControlProfile& target = op.cpProfiles[nTarget];
-    target.szName = gszSelect;
-    op.szProfile = gszSelect;
-    op.nProfile = static_cast<int16_t>(nTarget);
-    SaveKeys(target);
-
-    SelectProfilePos(op.nProfile - 1);
-    cmdSaveProfile->setEnabled(false);
-    cmdDelProfile->setEnabled(true);
-
-    PlaySound(kSound);
-    if (DebugOn()) {
-        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdSaveProfile_Click"))
-                       .Var(1, QStringLiteral("gszSelect"), gszSelect)
-                       .Var(2, QStringLiteral("gnSelIndex"), gnSelIndex)
-                       .Var(3, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile));
+    const int16_t nSaved = SaveControlProfileAs(
+        m_nRememberedProfile,
+        [this](const QString& szTitle, const QStringList& names, int nPreselect) -> std::optional<ChosenName> {
+            ShowSelect(this, szTitle, names, nPreselect);
+            if (!gbRet) return std::nullopt;
+            return ChosenName{gszSelect, gnSelIndex};
+        },
+        [this](ControlProfile& target) { SaveKeys(target); });
+    if (nSaved > 0) {
+        // A new name was appended to the profiles: the list shows it too.
+        if (cmbProfile->count() < nSaved) cmbProfile->addItem(CurOpts().cpProfiles[nSaved].szName);
+        SelectProfilePos(nSaved - 1);
+        cmdSaveProfile->setEnabled(false);
+        cmdDelProfile->setEnabled(true);
     }
     bEnableEvents = true;
 }
 
 void frmCommandList::cmdDelProfile_Click()
 {
-    OptionProfile& op = CurOpts();
-    if (op.nProfile < kFirstCustomProfile || op.nProfile >= op.cpProfiles.size()) return;
-    if (Ask(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
-                QStringLiteral("' control profile?"),
-            QStringLiteral("Delete Control Profile")) != 6)
-        return;
-
-    if (DebugOn()) {
-        DebugWrite(DebugRec(QStringLiteral("frmCommandList.cmdDelProfile_Click"))
-                       .Var(1, QStringLiteral("gopOpts(gnOpt).nProfile"), op.nProfile)
-                       .Var(2, QStringLiteral("gopOpts(gnOpt).szProfile"), op.szProfile));
-    }
+    const int nDeleted = CurOpts().nProfile;
+    if (!DeleteControlProfile()) return;
     bEnableEvents = false;
-
-    // The profiles above move down one place each, whole, power-up keys
-    // included.
-    const int nDeleted = op.nProfile;
-    op.cpProfiles.removeAt(nDeleted);
     cmbProfile->removeItem(nDeleted - 1);
-
     bEnableEvents = true;
-    op.nProfile = 1;
     SelectProfilePos(0);
 }
 
@@ -640,13 +573,12 @@ void frmCommandList::cmdOK_Click()
     // read from it.
     RestoreEmptyBoxes();
     if (CurOpts().nProfile == kTempProfile) {
-        const int16_t nAnswer = Ask(
-            QStringLiteral("Your current control settings have not been saved as a permant profile "
-                           "and will not be available the next time you launch Ombrix.\r\rDo you "
-                           "wish to save them now?  (Click 'yes' to create a new control profile "
-                           "or 'no' to continue playing with your temporary settings.)"),
-            QStringLiteral("Save current control settings?"));
-        if (nAnswer == 6) cmdSaveProfile_Click();
+        if (AskYesNo(QStringLiteral("Your current control settings have not been saved as a permant profile "
+                                    "and will not be available the next time you launch Ombrix.\r\rDo you "
+                                    "wish to save them now?  (Click 'yes' to create a new control profile "
+                                    "or 'no' to continue playing with your temporary settings.)"),
+                     QStringLiteral("Save current control settings?"), kSound))
+            cmdSaveProfile_Click();
         // Not saved under a name (No, or the name dialog cancelled): the
         // edits are played with as the temporary profile.
         if (CurOpts().nProfile == kTempProfile) SaveKeys(CurOpts().cpProfiles[kTempProfile]);
@@ -696,7 +628,7 @@ void frmCommandList::cmdHelp_Click()
                 "later games.\r\r"
                 "Refer to the Ombrix help file for more information about the games commands and "
                 "how to play Ombrix."),
-            0, QStringLiteral("Controls Help"), QString());
+            kMsgOk, QStringLiteral("Controls Help"), QString());
 }
 
 void frmCommandList::reject()

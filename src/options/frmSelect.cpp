@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogframe.h"
+
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 bool gbRet = false;
 QString gszSelect;
@@ -21,7 +23,9 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
     gnSelIndex = -1;
 
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Its title comes from the caller ("Save Control Profile As"); the
+    // frame widens the dialog for it when it shows.
+    FrameAsDialog(this);
     setModal(true);
 
     cmbSelect = new QComboBox(this);
@@ -74,7 +78,7 @@ void frmSelect::cmdOk_Click()
         if (szText.isEmpty()) {
             ShowMsg(QStringLiteral("You have not made any selection.\rPlease type your selection or "
                                    "choose a selection from the list.  Click 'Cancel' to abort."),
-                    0, QStringLiteral("No Selection Made"), QStringLiteral("powerup2.mp3"));
+                    kMsgOk, QStringLiteral("No Selection Made"), QStringLiteral("powerup2.mp3"));
             return;
         }
         // A typed name of an entry, in any letter case, picks that entry.

@@ -8,48 +8,22 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <exception>
 
 #include "debuglog/debuglog.h"
 #include "platform/diskfile.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 namespace {
 
-const QString kVersion = QStringLiteral("1.14");
+const QString kVersion = QStringLiteral(OMBRIX_VERSION);
 
-struct BindingKey {
-    const char* key;
-    int16_t ControlProfile::*field;
-};
-
-// The 17 bindings in the order they are written (alphabetical by key).
-constexpr BindingKey kBindingKeys[17] = {
-    {"CPAntiVirus", &ControlProfile::nAntiVirus},
-    {"CPBackup", &ControlProfile::nBackup},
-    {"CPDedLine", &ControlProfile::nDedLine},
-    {"CPLink", &ControlProfile::nLink},
-    {"CPMoveDown", &ControlProfile::nMoveDown},
-    {"CPMoveDownLeft", &ControlProfile::nMoveDownLeft},
-    {"CPMoveDownRight", &ControlProfile::nMoveDownRight},
-    {"CPMoveLeft", &ControlProfile::nMoveLeft},
-    {"CPMoveRight", &ControlProfile::nMoveRight},
-    {"CPMoveUp", &ControlProfile::nMoveUp},
-    {"CPMoveUpLeft", &ControlProfile::nMoveUpLeft},
-    {"CPMoveUpRight", &ControlProfile::nMoveUpRight},
-    {"CPPause", &ControlProfile::nPause},
-    {"CPReboot", &ControlProfile::nReboot},
-    {"CPRestore", &ControlProfile::nRestore},
-    {"CPSoftUpgrade", &ControlProfile::nSoftUpgrade},
-    {"CPWait", &ControlProfile::nWait},
-};
-
+// The binding a file key stands for, compared exactly, or nullptr.
 int16_t ControlProfile::*BindingField(const QString& key)
 {
-    for (const BindingKey& b : kBindingKeys)
-        if (key == QLatin1String(b.key)) return b.field;
+    for (const KeyBinding& b : kKeyBindings)
+        if (key == QLatin1String(b.szFileKey)) return b.field;
     return nullptr;
 }
 
@@ -220,7 +194,10 @@ QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
             const ControlProfile& cp = op.cpProfiles[j];
             w.Number("ControlProfileBegin", static_cast<int>(j));
             w.Text("CPName", cp.szName);
-            for (const BindingKey& b : kBindingKeys) w.Number(b.key, cp.*b.field);
+            for (int row : kBindingFileOrder) {
+                const KeyBinding& b = kKeyBindings[row];
+                w.Number(b.szFileKey, cp.*b.field);
+            }
         }
         w.Flag("Debug", op.bDebug);
         w.Number("Diff", op.nDiff);
@@ -245,7 +222,7 @@ void LoadOptions()
         ShowMsg(QStringLiteral("Error opening the options file (") + kOptionsFileName +
                     QStringLiteral(").  Default game option profile will be used.\n\nError (") +
                     QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription,
-                0, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
+                kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
         UseDefaults();
         return;
     }
@@ -261,7 +238,7 @@ void LoadOptions()
                        .Var(1, QStringLiteral("gnOpt"), gnOpt)
                        .Var(2, QStringLiteral("gnOptMax"), gnOptMax));
     } else {
-        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), 0,
+        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
                 QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
     }
 }
@@ -282,19 +259,4 @@ bool SaveOptions(QString* szError)
     if (ReplaceFile(kOptionsFileName, bytes, 0600, failure)) return true;
     if (szError) *szError = failure.Reason();
     return false;
-}
-
-void SaveOptionsOrReport()
-{
-    QString reason;
-    try {
-        if (SaveOptions(&reason)) return;
-    } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        reason = QStringLiteral("unknown error");
-    }
-    ShowMsg(QStringLiteral("Error saving the options file (") + kOptionsFileName +
-                QStringLiteral(").  Your settings of this session could not be kept.\n\nError: ") + reason,
-            0, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
 }

@@ -24,11 +24,6 @@ void LoadOptions();
 // system's reason in szError when one is asked for.
 bool SaveOptions(QString* szError = nullptr);
 
-// The save at Quit: SaveOptions, and when the file could not be written the
-// player is told so ("Error: SaveOptions" with the reason). The program
-// goes on to end either way.
-void SaveOptionsOrReport();
-
 // The reader without the file: reads the options text over `opts` (the
 // list as start-up built it) and `nOpt`. Returns false with the error when
 // the text cannot be taken; `opts` and `nOpt` are then in an unspecified

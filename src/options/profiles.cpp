@@ -10,32 +10,28 @@ int16_t gnOptMax = 0;
 
 namespace {
 
-constexpr int16_t kTab = 9;
-constexpr int16_t kEnter = 13;
-constexpr int16_t kSpace = 32;
+// Every row names its own field, file key and key box.
+constexpr bool BindingRowsDistinct()
+{
+    for (int a = 0; a < kBindingCount; ++a) {
+        for (int b = a + 1; b < kBindingCount; ++b) {
+            const KeyBinding& x = kKeyBindings[a];
+            const KeyBinding& y = kKeyBindings[b];
+            if (x.field == y.field) return false;
+            if (std::string_view(x.szFileKey) == std::string_view(y.szFileKey)) return false;
+            if (x.nBox >= 0 && x.nBox == y.nBox) return false;
+        }
+    }
+    return true;
+}
+static_assert(BindingRowsDistinct());
 
-// Keys in binding order: up, up-right, right, down-right, down, down-left,
-// left, up-left, wait, pause, anti-virus, reboot, backup, restore,
-// software upgrade, dedicated line, link.
-ControlProfile Profile(const char* name, const char keys[17])
+// Built-in profile n (1 to 4) with its keys from the binding table.
+ControlProfile BuiltInProfile(int n)
 {
     ControlProfile cp;
-    cp.szName = QString::fromLatin1(name);
-    auto code = [](char c) -> int16_t {
-        switch (c) {
-        case '\t': return kTab;
-        case '\r': return kEnter;
-        case ' ': return kSpace;
-        case '\0': return 0;
-        default: return static_cast<int16_t>(static_cast<unsigned char>(c));
-        }
-    };
-    int16_t* fields[17] = {&cp.nMoveUp,     &cp.nMoveUpRight, &cp.nMoveRight, &cp.nMoveDownRight,
-                           &cp.nMoveDown,   &cp.nMoveDownLeft, &cp.nMoveLeft, &cp.nMoveUpLeft,
-                           &cp.nWait,       &cp.nPause,        &cp.nAntiVirus, &cp.nReboot,
-                           &cp.nBackup,     &cp.nRestore,      &cp.nSoftUpgrade, &cp.nDedLine,
-                           &cp.nLink};
-    for (int i = 0; i < 17; ++i) *fields[i] = code(keys[i]);
+    cp.szName = QString::fromLatin1(kBuiltInProfileNames[n - 1]);
+    for (const KeyBinding& b : kKeyBindings) cp.*b.field = b.nBuiltIn[n - 1];
     return cp;
 }
 
@@ -52,15 +48,7 @@ void InitControlProfiles(QList<ControlProfile>& list)
 {
     list.clear();
     list.append(ControlProfile{});
-    //                                        U    UR   R    DR   D    DL   L    UL   W     P    AV   Rb   Bk   Rs   SU   DL   Link
-    const char numPad[17] = {'8', '9', '6', '3', '2', '1', '4', '7', '0', '5', 'a', 'e', 'b', 'r', 's', 'd', '+'};
-    const char kbLeft[17] = {'e', 'r', 'f', 'c', 'x', 'z', 's', 'w', '\t', 'd', '1', '2', '3', '4', '5', '6', ' '};
-    const char kbRight[17] = {'o', 'p', ';', '/', '.', ',', 'k', 'i', '\t', 'l', '1', '2', 'q', 'w', '3', 'e', '\r'};
-    const char larn[17] = {'k', 'u', 'l', 'n', 'j', 'b', 'h', 'y', '/', '.', '6', '7', '8', '9', '0', '-', 'p'};
-    list.append(Profile("Number Pad (Default)", numPad));
-    list.append(Profile("Keyboard Left", kbLeft));
-    list.append(Profile("Keyboard Right", kbRight));
-    list.append(Profile("Old School (larn)", larn));
+    for (int n = 1; n <= 4; ++n) list.append(BuiltInProfile(n));
 }
 
 void InitOptionProfile(OptionProfile& entry)
@@ -70,7 +58,7 @@ void InitOptionProfile(OptionProfile& entry)
     entry.nProfile = 1;
     entry.szProfile = entry.cpProfiles[1].szName;
     entry.bDebug = false;
-    entry.nDiff = 2;
+    entry.nDiff = kDiffNormal;
     entry.bGrid = true;
     entry.bSound = true;
     entry.nStartSite = 0;
@@ -86,4 +74,15 @@ void ResetOptionsModule()
     gopOpts.clear();
     gopOpts.append(OptionProfile{});
     InitOptionProfile(gopOpts[0]);
+}
+
+QString DiffName(int16_t nDiff)
+{
+    switch (nDiff) {
+    case kDiffEasy: return QStringLiteral("Easy");
+    case kDiffNormal: return QStringLiteral("Normal");
+    case kDiffHard: return QStringLiteral("Hard");
+    case kDiffNightmare: return QStringLiteral("Nightmare");
+    default: return QString();
+    }
 }

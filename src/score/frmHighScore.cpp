@@ -16,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "ui/dialogframe.h"
+
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
@@ -39,11 +41,6 @@ void SetIndex(QWidget* w, const char* name, int index)
     w->setProperty("Index", index);
 }
 
-bool ValidDiff(int16_t nDiff)
-{
-    return nDiff >= 1 && nDiff <= 4;
-}
-
 // The decorative picture, rendered once at the screen's pixel ratio.
 QPixmap FillerPixmap(qreal dpr)
 {
@@ -64,6 +61,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHighScore"));
     setWindowTitle(QStringLiteral("Webmaster Lists"));
+    FrameAsDialog(this);
     BuildControls();
     // The placeholders never show: the rows start with the list the window
     // opens on.
@@ -147,11 +145,10 @@ void frmHighScore::BuildControls()
     lblDiff = new QLabel(QStringLiteral("Difficulty:"), pctOptions[0]);
     lblDiff->setObjectName(QStringLiteral("lblDiff"));
     diffBox->addWidget(lblDiff);
-    const char* diffNames[5] = {nullptr, "Easy", "Normal", "Hard", "Nightmare"};
-    for (int16_t i = 1; i <= 4; ++i) {
-        optDiff[i] = new QRadioButton(QLatin1String(diffNames[i]), pctOptions[0]);
+    for (int16_t i = kDiffEasy; i <= kDiffNightmare; ++i) {
+        optDiff[i] = new QRadioButton(DiffName(i), pctOptions[0]);
         SetIndex(optDiff[i], "optDiff", i);
-        optDiff[i]->setToolTip(QStringLiteral("View the ") + QLatin1String(diffNames[i]) +
+        optDiff[i]->setToolTip(QStringLiteral("View the ") + DiffName(i) +
                                QStringLiteral(" difficulty webmaster list"));
         connect(optDiff[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && m_bEventsEnabled) optDiff_Click(i);
@@ -222,7 +219,7 @@ void frmHighScore::BuildControls()
 int16_t frmHighScore::StartDiff()
 {
     const int16_t nDiff = CurOpts().nDiff;
-    return ValidDiff(nDiff) ? nDiff : 2;
+    return ValidDiff(nDiff) ? nDiff : kDiffNormal;
 }
 
 int16_t frmHighScore::CurrentDiff() const

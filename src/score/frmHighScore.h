@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "options/profiles.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -75,7 +77,7 @@ private:
 
     // The list the rows show.
     int16_t m_nShownType = 1;
-    int16_t m_nShownDiff = 2;
+    int16_t m_nShownDiff = kDiffNormal;
     // Off while the window sets its own option buttons.
     bool m_bEventsEnabled = true;
     bool m_bClosing = false;

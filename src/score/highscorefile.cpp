@@ -13,7 +13,7 @@
 #include "options/profiles.h"
 #include "platform/diskfile.h"
 #include "score/cipher.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void ReportFailure(const QString& szProc, const QString& szTitle, const FileErro
     }
     ShowMsg(QStringLiteral("Failed to open high score file\nError #") + QString::number(err.nNumber) +
                 QLatin1Char('\n') + err.szDescription,
-            0, szTitle, QStringLiteral("powerup2.mp3"));
+            kMsgOk, szTitle, QStringLiteral("powerup2.mp3"));
     CleanUpTemp();
 }
 
@@ -104,7 +104,7 @@ QByteArray HighScoreListText(const HighScoreTable& table)
 {
     QByteArray out;
     for (int nType = 0; nType < kHighScoreTypes; ++nType)
-        for (int nDiff = 1; nDiff <= 4; ++nDiff)
+        for (int nDiff = kDiffEasy; nDiff <= kDiffNightmare; ++nDiff)
             for (int i = 1; i <= kHighScoreSlots; ++i) {
                 const HighScoreRec& e = table[nType][nDiff][i];
                 out += QByteArray::number(e.lScore);
@@ -122,7 +122,7 @@ bool ParseHighScoreList(const QByteArray& plain, HighScoreTable& table, FileErro
     FieldReader reader(plain);
     TextField f;
     for (int nType = 0; nType < kHighScoreTypes; ++nType)
-        for (int nDiff = 1; nDiff <= 4; ++nDiff)
+        for (int nDiff = kDiffEasy; nDiff <= kDiffNightmare; ++nDiff)
             for (int i = 1; i <= kHighScoreSlots; ++i) {
                 HighScoreRec e;
                 if (!NumberField(reader, f, err)) return false;

@@ -9,8 +9,8 @@
 #include "options/profiles.h"
 #include "platform/arith.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 int32_t glScore = 0;
 int16_t glScoreMod[5] = {0, 1, 5, 25, 150};
@@ -28,7 +28,7 @@ namespace {
 int Diff()
 {
     const int16_t d = CurOpts().nDiff;
-    return (d >= 1 && d <= 4) ? d : 2;
+    return ValidDiff(d) ? d : kDiffNormal;
 }
 
 const QString kBonusTitle = QStringLiteral("Bonus Points");
@@ -103,54 +103,55 @@ void AddPoints(int16_t nEvent)
     if (nEvent < 1 || nEvent > 8) {
         const QString text =
             QStringLiteral("Invalid score event [") + QString::number(nEvent) + QLatin1Char(']');
-        ShowMsg(text, 0, QStringLiteral("AddPoints Error"), QString());
+        ShowMsg(text, kMsgOk, QStringLiteral("AddPoints Error"), QString());
         if (DebugOn()) {
             szComment = text;
             bInvalid = true;
         }
     } else {
         switch (nEvent) {
-        case 1:
+        case kEventVirusDied:
         case 3:
         case 4:
             award(glPoints[nEvent]);
             break;
-        case 2:
-            award(SatAdd<int32_t>(glPoints[2], SatMul<int32_t>(glScoreMod[d] * 2LL, gnSitesHit)));
-            AddPoints(5);
-            AddPoints(6);
-            AddPoints(8);
+        case kEventSiteHit:
+            award(SatAdd<int32_t>(glPoints[kEventSiteHit],
+                                  SatMul<int32_t>(glScoreMod[d] * 2LL, gnSitesHit)));
+            AddPoints(kEventNoLinkBonus);
+            AddPoints(kEventFewMovesBonus);
+            AddPoints(kEventLowLagBonus);
             break;
-        case 5:
+        case kEventNoLinkBonus:
             if (gbScoreNoLinkSite) {
-                award(glPoints[5]);
+                award(glPoints[kEventNoLinkBonus]);
                 ShowScore();
                 ShowMsg(QStringLiteral("Amazing!  You hit the site without having to link!\nBonus ") +
                             FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-                        0, kBonusTitle, kBonusSound);
+                        kMsgOk, kBonusTitle, kBonusSound);
             }
             break;
-        case 6:
+        case kEventFewMovesBonus:
             if (gnMoveCount <= 8) {
                 // Real division rounded half to even; exact with the standard tables.
-                const double exact = static_cast<double>(glPoints[6]) * (10 - gnMoveCount) / 9.0;
+                const double exact = static_cast<double>(glPoints[kEventFewMovesBonus]) * (10 - gnMoveCount) / 9.0;
                 award(static_cast<int32_t>(
                     std::clamp(std::nearbyint(exact), -2147483648.0, 2147483647.0)));
                 ShowScore();
                 ShowMsg(QStringLiteral("Good job!  You hit the site making only ") +
                             QString::number(gnMoveCount) + QStringLiteral(" moves!\nBonus ") +
                             FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-                        0, kBonusTitle, kBonusSound);
+                        kMsgOk, kBonusTitle, kBonusSound);
             }
             break;
         case 7:
             break;
-        case 8:
-            if (CurOpts().nDiff != 1) {
+        case kEventLowLagBonus:
+            if (CurOpts().nDiff != kDiffEasy) {
                 switch (gbScoreMinLag) {
-                case 1: award(SatMul<int32_t>(glPoints[8], 8)); break;
-                case 2: award(SatMul<int32_t>(glPoints[8], 4)); break;
-                case 3: award(SatMul<int32_t>(glPoints[8], 2)); break;
+                case 1: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 8)); break;
+                case 2: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 4)); break;
+                case 3: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 2)); break;
                 default: break;
                 }
             }
@@ -168,14 +169,14 @@ void AddPoints(int16_t nEvent)
                                         "but you already have the maximum number of reconnects!\n"
                                         "You get ") +
                              FormatScore(lBonus) + QStringLiteral(" extra points instead!"),
-                         kExtraSound, 0, kExtraTitle);
+                         kExtraSound, kMsgOk, kExtraTitle);
             glNextLife = SatAdd<int32_t>(glNextLife, lBonus);
         } else {
             gnReconnects = SatAdd<int16_t>(gnReconnects, 1);
             View().SetLabelText(StatusLabel::Reconnects, QString::number(gnReconnects));
             AddScoreMesg(QStringLiteral("Unbelieveable!  You have earned an extra reconnect!\n"
                                         "Keep going, webmaster!"),
-                         kExtraSound, 0, kExtraTitle);
+                         kExtraSound, kMsgOk, kExtraTitle);
         }
         glNextLife = SatAdd<int32_t>(glNextLife, glExtraLife[d]);
     }

@@ -22,6 +22,14 @@ extern int32_t glNextLife;
 extern QList<ScoreMesg> gScoreMesg;  // entry 0 unused
 extern int16_t gnScoreMesgNum;
 
+// The score events that are raised (AddPoints). Events 3, 4 and 7 have
+// points in the tables but no meaning and no caller.
+constexpr int16_t kEventVirusDied = 1;
+constexpr int16_t kEventSiteHit = 2;
+constexpr int16_t kEventNoLinkBonus = 5;
+constexpr int16_t kEventFewMovesBonus = 6;
+constexpr int16_t kEventLowLagBonus = 8;
+
 // The highest number of spare reconnects.
 constexpr int16_t kMaxReconnects = 5;
 

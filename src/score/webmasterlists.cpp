@@ -5,22 +5,17 @@
 #include "engine/gamestate.h"
 #include "options/profiles.h"
 #include "platform/textformat.h"
-#include "platform/view.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "score/webmasterlists.h"
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/view.h"
 
 HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
 int16_t gnGlobalSlot = 0;
 int16_t gnPersonalSlot = 0;
 
 namespace {
-
-bool ValidDiff(int16_t d)
-{
-    return d >= 1 && d <= 4;
-}
 
 // The slot at which the current score enters a list, or 0. A score equal
 // to an entry in both score and sites does not go before it.
@@ -81,7 +76,7 @@ void CheckHighScore()
                        .Var(2, QStringLiteral("gnPersonalSlot"), gnPersonalSlot));
     }
     ShowMsg(QStringLiteral("Well done!  A new high score!\nYou shall be added to the webmaster lists!"),
-            0, QStringLiteral("New Webmaster"), QStringLiteral("comp-webmaster qualify.mp3"));
+            kMsgOk, QStringLiteral("New Webmaster"), QStringLiteral("comp-webmaster qualify.mp3"));
     AddHighScore();
 }
 
@@ -131,25 +126,16 @@ QString KindText(int16_t nType)
 
 QString DiffText(int16_t nDiff)
 {
-    switch (nDiff) {
-    case 1: return QStringLiteral("easy");
-    case 2: return QStringLiteral("normal");
-    case 3: return QStringLiteral("hard");
-    case 4: return QStringLiteral("nightmare");
-    default: return QString();
-    }
+    return DiffName(nDiff).toLower();
 }
 
 bool ClearCurrentList(int16_t nType, int16_t nDiff)
 {
     if ((nType != 0 && nType != 1) || !ValidDiff(nDiff)) return false;
-    // A box closed without a button counts as No, whatever an earlier box
-    // left in gnMsgReturn.
-    gnMsgReturn = 0;
-    ShowMsg(QStringLiteral("Are you sure that you want to clear all of ") + KindText(nType) +
-                QStringLiteral(", ") + DiffText(nDiff) + QStringLiteral(" difficulty webmaster list?"),
-            4, QStringLiteral("Clear Current Webmaster List"), QStringLiteral("question2.mp3"));
-    if (gnMsgReturn != 6) return false;
+    if (!AskYesNo(QStringLiteral("Are you sure that you want to clear all of ") + KindText(nType) +
+                      QStringLiteral(", ") + DiffText(nDiff) + QStringLiteral(" difficulty webmaster list?"),
+                  QStringLiteral("Clear Current Webmaster List"), QStringLiteral("question2.mp3")))
+        return false;
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearCur_Click"))
                        .Var(1, QStringLiteral("nType"),
@@ -167,10 +153,9 @@ bool ClearCurrentList(int16_t nType, int16_t nDiff)
 
 bool ClearAllLists()
 {
-    gnMsgReturn = 0;
-    ShowMsg(QStringLiteral("Are you sure that you want to clear ALL of the webmaster lists?"), 4,
-            QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3"));
-    if (gnMsgReturn != 6) return false;
+    if (!AskYesNo(QStringLiteral("Are you sure that you want to clear ALL of the webmaster lists?"),
+                  QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3")))
+        return false;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearAll_Click")));
     for (auto& kind : gHighScores)
         for (auto& list : kind)

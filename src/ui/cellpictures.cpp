@@ -34,20 +34,22 @@ QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal dpr)
     return pm;
 }
 
-const QPixmap& CellPicture(CellPic pic)
+const QPixmap& CellPicture(CellPic pic, int sizePx)
 {
-    // Each picture is rendered once, when it is first drawn, so start-up
-    // renders only those the first site shows.
+    // Each picture is rendered when it is first drawn, so start-up renders
+    // only those the first site shows.
     static std::array<QPixmap, 13> pictures;
-    static std::array<bool, 13> rendered{};
+    static std::array<int, 13> renderedPx{};
+    static std::array<qreal, 13> renderedDpr{};
     const size_t i = static_cast<size_t>(pic);
-    if (i == 0 || i >= pictures.size()) return pictures[0];
-    if (!rendered[i]) {
-        // The highest ratio of the screens, so that no screen scales the
-        // pictures up.
-        const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-        pictures[i] = RenderSvg(CellPictureResource(pic), QSize(kCellPicturePx, kCellPicturePx), dpr);
-        rendered[i] = true;
+    if (i == 0 || i >= pictures.size() || sizePx <= 0) return pictures[0];
+    // The highest ratio of the screens, so that no screen scales the
+    // pictures up.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (renderedPx[i] != sizePx || renderedDpr[i] != dpr) {
+        pictures[i] = RenderSvg(CellPictureResource(pic), QSize(sizePx, sizePx), dpr);
+        renderedPx[i] = sizePx;
+        renderedDpr[i] = dpr;
     }
     return pictures[i];
 }

@@ -1,21 +1,24 @@
 // The pictures the map is drawn with (imgPlayer(1) to imgPlayer(9),
-// imgVirus, imgInfected, imgDeath), rendered once from the compiled-in SVG
-// files at the screen's device pixel ratio so that they stay crisp.
+// imgVirus, imgInfected, imgDeath), rendered from the compiled-in SVG files
+// at the size the map draws them and the screen's device pixel ratio, so
+// that they stay crisp at any window size.
 #pragma once
 
 #include <QPixmap>
 #include <QString>
 
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
-// The logical size of a cell picture, in pixels.
+// The logical size of a cell picture at the window's design size, in pixels.
 constexpr int kCellPicturePx = 32;
 
 // The resource path of a cell picture's SVG file (empty for None).
 QString CellPictureResource(CellPic pic);
 
-// The rendered picture (a null pixmap for None). Rendered on first use.
-const QPixmap& CellPicture(CellPic pic);
+// The picture rendered sizePx x sizePx logical pixels (a null pixmap for
+// None). Rendered when first asked for at that size; each picture keeps its
+// latest size, so a larger window renders its pictures again once.
+const QPixmap& CellPicture(CellPic pic, int sizePx = kCellPicturePx);
 
 // Renders an SVG resource at a logical size and a device pixel ratio; a
 // null pixmap when the file cannot be read.

@@ -2,6 +2,7 @@
 // game calls, and the routing of key presses and the mouse pointer.
 #include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "ui/soundplayer.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
+#include "ui/windowstate.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ const QColor kBlue(0, 0, 255);
 
 constexpr int kStripHeightTw = 1095;
 constexpr int kGridTopTw = 1065;
+// The grid's first size, before SetGrid runs at the first game.
+constexpr int kFirstGridWidthTw = 11976;
+constexpr int kFirstGridHeightTw = 6986;
 // The part of SetSize's window height that stands for the frame, the title
 // bar and the menu bar; here the menu bar is added by the window itself.
 constexpr int kWindowMarginTw = 610;
@@ -63,9 +68,6 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ombrix"));
-    // A window of fixed size: no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     m_central = new QWidget(this);
     m_central->setObjectName(QStringLiteral("frmMainClient"));
@@ -74,17 +76,25 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
     pal.setColor(QPalette::Window, Qt::white);
     m_central->setPalette(pal);
     setCentralWidget(m_central);
-    // The window takes exactly the size of its client area and menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     BuildStatusStrip();
 
     m_grdMap = new MapGrid(m_central);
     m_grdMap->setObjectName(QStringLiteral("grdMap"));
-    m_grdMap->move(0, TwipsToPx(kGridTopTw));
+    m_gridTw = QRectF(0, kGridTopTw, kFirstGridWidthTw, kFirstGridHeightTw);
+    m_grdMap->setGeometry(ScaledTwipsRect(m_gridTw, 1.0));
     m_grdMap->raise();
 
     BuildMenus();
+
+    // F11 switches full screen on and off. It belongs to the window, not to
+    // a menu, and as a shortcut it never reaches the game as a key.
+    m_actFullScreen = new QAction(this);
+    m_actFullScreen->setObjectName(QStringLiteral("actFullScreen"));
+    m_actFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    m_actFullScreen->setShortcutContext(Qt::WindowShortcut);
+    connect(m_actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
+    addAction(m_actFullScreen);
 
     // The window's first size, before SetSize runs at the first game.
     ApplyWindowSize(11976, 8691, 11976);
@@ -108,7 +118,8 @@ QLabel* frmMain::MakeLabel(const char* name, int left, int top, int width, int h
 {
     auto* l = new QLabel(text, m_pctInfoBar);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(TwipsRect(left, top, width, height));
+    l->setProperty("designText", text);
+    Place(l, QRectF(left, top, width, height));
     l->setFont(UiFont(bold));
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(align | Qt::AlignTop);
@@ -130,6 +141,8 @@ void frmMain::BuildStatusStrip()
     QPalette pal = m_pctInfoBar->palette();
     pal.setColor(QPalette::Window, kStripGrey);
     m_pctInfoBar->setPalette(pal);
+    // The grey band spans the window's whole width; its controls are
+    // placed by the layout.
     m_pctInfoBar->setGeometry(TwipsRect(0, 0, 11976, kStripHeightTw));
 
     const Qt::Alignment right = Qt::AlignRight;
@@ -165,7 +178,7 @@ void frmMain::BuildStatusStrip()
 
     m_pbrNetLag = new ProgBar(m_pctInfoBar);
     m_pbrNetLag->setObjectName(QStringLiteral("pbrNetLag"));
-    m_pbrNetLag->setGeometry(TwipsRect(6825, 540, 1200, 330));
+    Place(m_pbrNetLag, QRectF(6825, 540, 1200, 330));
     m_pbrNetLag->setToolTip(QStringLiteral("Current net lag status"));
     // As stored with the window's design.
     m_pbrNetLag->SetBackColor(kStripGrey);
@@ -190,31 +203,103 @@ void frmMain::BuildStatusStrip()
         const QString caption = QString::fromLatin1(pu.caption);
         QLabel* l = MakeLabel(pu.label, pu.left, pu.top, pu.width, 255, caption, false, right,
                               caption + QStringLiteral(" power-up status"));
+        l->setProperty("powerUp", true);
         l->hide();
         auto* shape = new ShapeLight(m_pctInfoBar);
         shape->setObjectName(QString::fromLatin1(pu.shape));
-        shape->setGeometry(TwipsRect(pu.shapeLeft, pu.top + 30, 195, 195));
+        Place(shape, QRectF(pu.shapeLeft, pu.top + 30, 195, 195));
         shape->hide();
     }
-    MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QStringLiteral("Download Time:"), false, right, {})->hide();
-    MakeLabel("lblPUTimer", 6120, 720, 525, 255, QStringLiteral("0"), true, left,
-              QStringLiteral("Remaining power-up download time (in turns)"))
-        ->hide();
+    QLabel* timerT = MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QStringLiteral("Download Time:"), false,
+                               right, {});
+    QLabel* timer = MakeLabel("lblPUTimer", 6120, 720, 525, 255, QStringLiteral("0"), true, left,
+                              QStringLiteral("Remaining power-up download time (in turns)"));
+    for (QLabel* l : {timerT, timer}) {
+        l->setProperty("powerUp", true);
+        l->hide();
+    }
 
     FitStripFont();
 }
 
+QList<FitText> frmMain::StripFitTexts(double scale) const
+{
+    // The design texts, and the widest values they stand for, must fit
+    // their places at the scale.
+    QList<FitText> texts;
+    for (const Placed& p : m_placed) {
+        auto* l = qobject_cast<QLabel*>(p.widget);
+        if (!l || l->property("powerUp").toBool()) continue;  // the power-up group never shows
+        const int width = ScaledTwipsRect(p.twips, scale).width();
+        texts.append({l->property("designText").toString(), l->font().bold(), width});
+        if (l == m_lblDiff) texts.append({QStringLiteral("Nightmare"), true, width});
+    }
+    return texts;
+}
+
 void frmMain::FitStripFont()
 {
-    // The design texts, and the widest values they stand for, must fit.
-    QList<FitText> texts;
-    for (QLabel* l : std::as_const(m_labels)) {
-        if (l->isHidden()) continue;  // the power-up group never shows
-        texts.append({l->text(), l->font().bold(), l->width()});
-    }
-    texts.append({QStringLiteral("Nightmare"), true, m_lblDiff->width()});
-    const qreal size = FittedPointSize(texts);
+    // Measured first at the system font's size, whose regular face is
+    // loaded for the menus anyway.
+    m_baseFontSize = FittedPointSize(StripFitTexts(1.0), 9.75, QGuiApplication::font().pointSizeF());
+    m_fontScale = 1.0;
+    for (QLabel* l : std::as_const(m_labels)) l->setFont(UiFont(l->font().bold(), m_baseFontSize));
+}
+
+void frmMain::ScaleStripFont(double scale)
+{
+    // The size of the design in proportion; only where the font's hinting
+    // runs a text wider than its scaled place is it set a little smaller.
+    const qreal size =
+        scale == 1.0 ? m_baseFontSize : FittedPointSize(StripFitTexts(scale), m_baseFontSize * scale);
+    m_fontScale = scale;
     for (QLabel* l : std::as_const(m_labels)) l->setFont(UiFont(l->font().bold(), size));
+}
+
+void frmMain::Place(QWidget* w, const QRectF& twips)
+{
+    m_placed.append({w, twips});
+    w->setGeometry(ScaledTwipsRect(twips, m_scale));
+}
+
+void frmMain::LayOutContent()
+{
+    if (m_designClient.isEmpty()) return;
+    const QSize client = m_central->size();
+    // One factor for the strip and the map: the largest at which the whole
+    // design fits the client area, never below the design itself.
+    const double scale = std::max(1.0, std::min(double(client.width()) / m_designClient.width(),
+                                                 double(client.height()) / m_designClient.height()));
+    m_scale = scale;
+
+    // The content in the middle; the grey band across the whole width at
+    // the top, under the menu bar, and the map centred below it.
+    const int contentWidth = int(std::lround(m_designClient.width() * scale));
+    const int contentHeight = int(std::lround(m_designClient.height() * scale));
+    const int left = std::max(0, (client.width() - contentWidth) / 2);
+    const int top = std::max(0, (client.height() - contentHeight) / 2);
+
+    m_pctInfoBar->setGeometry(0, 0, client.width(),
+                              ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
+    for (const Placed& p : std::as_const(m_placed))
+        p.widget->setGeometry(ScaledTwipsRect(p.twips, scale).translated(left, 0));
+
+    // The grid's 11976 twips are 798.4 pixels: rounded at a scale they may
+    // pass the content's edge by a pixel, which is cut off.
+    m_grdMap->SetScale(scale);
+    const QRect grid =
+        ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
+    m_grdMap->setGeometry(grid.translated(left, top));
+    m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
+
+    if (scale != m_fontScale) ScaleStripFont(scale);
+}
+
+void frmMain::UpdateMinimumSize()
+{
+    // The client area as SetSize sizes it; it holds the whole grid.
+    m_central->setMinimumSize(m_designClient);
+    LayOutContent();
 }
 
 QLabel* frmMain::StatusLabelWidget(StatusLabel label) const
@@ -289,22 +374,32 @@ ProgBarModel& frmMain::NetLagBar()
 
 void frmMain::ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw)
 {
+    // SetSize gives the window's smallest size; a window the player made
+    // larger keeps its size. The strip's grey band spans the window's
+    // width whatever its design width.
+    Q_UNUSED(stripWidthTw);
     m_windowWidthTw = widthTw;
-    m_pctInfoBar->resize(TwipsToPx(stripWidthTw), TwipsToPx(kStripHeightTw));
     // The client area under the menu bar; it holds the whole grid.
-    const int clientHeight = std::max(TwipsToPx(heightTw - kWindowMarginTw),
-                                      m_grdMap->geometry().bottom() + 1);
-    m_central->setFixedSize(TwipsToPx(widthTw), clientHeight);
+    const QRect grid = ScaledTwipsRect(m_gridTw, 1.0);
+    m_designClient =
+        QSize(TwipsToPx(widthTw), std::max(TwipsToPx(heightTw - kWindowMarginTw), grid.bottom() + 1));
+    UpdateMinimumSize();
+}
+
+void frmMain::SetGridLines(bool bOn)
+{
+    m_grdMap->SetGridLines(bOn);
 }
 
 void frmMain::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw)
 {
     m_grdMap->SetCols(cols);
     m_grdMap->SetRows(rows);
-    m_grdMap->resize(TwipsToPx(widthTw), TwipsToPx(heightTw));
+    m_gridTw.setSize(QSizeF(widthTw, heightTw));
     m_grdMap->SetCellSizeTwips(cellTw);
-    if (m_central->height() < m_grdMap->geometry().bottom() + 1)
-        m_central->setFixedHeight(m_grdMap->geometry().bottom() + 1);
+    const int gridBottom = ScaledTwipsRect(m_gridTw, 1.0).bottom() + 1;
+    if (m_designClient.height() < gridBottom) m_designClient.setHeight(gridBottom);
+    UpdateMinimumSize();
 }
 
 // ---- Message box, sound, pause ----
@@ -313,26 +408,6 @@ int16_t frmMain::RunMessageBox(const QString& szMesg, int16_t nButtons, const QS
 {
     frmMsgBox box(this, m_windowWidthTw, szMesg, nButtons, szTitle);
     return box.Run();
-}
-
-void frmMain::MediaStop()
-{
-    m_mmcSound->Stop();
-}
-
-void frmMain::MediaClose()
-{
-    m_mmcSound->Close();
-}
-
-void frmMain::MediaOpen(const QString& path)
-{
-    m_mmcSound->Open(path);
-}
-
-void frmMain::MediaPlay()
-{
-    m_mmcSound->Play();
 }
 
 void frmMain::SetBusyPointer(bool busy)
@@ -379,6 +454,9 @@ bool frmMain::IsOwnWidget(QObject* obj) const
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_central) LayOutContent();
+        break;
     case QEvent::KeyPress: {
         // The window sees every key before its children do, Tab included,
         // which would otherwise move the focus. The menu bar keeps its keys
@@ -415,20 +493,59 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     // The window closes only through Quit.
     event->ignore();
-    if (m_bQuitting) return;
-    MediaClose();
-    menQuit_Click();
+    CloseRequested();
 }
 
-void frmMain::showEvent(QShowEvent* event)
+void frmMain::setVisible(bool visible)
 {
-    if (!m_bShownOnce) {
+    if (visible && !m_bShownOnce) {
         m_bShownOnce = true;
-        if (QScreen* s = screen()) {
-            const QRect area = s->availableGeometry();
-            const QSize outer = frameGeometry().size();
-            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-        }
+        PlaceAtFirstShow();
     }
-    QMainWindow::showEvent(event);
+    QMainWindow::setVisible(visible);
+}
+
+void frmMain::PlaceAtFirstShow()
+{
+    // The size, place and state the player left the window in; a window
+    // that would open off every screen (a screen unplugged since) opens in
+    // the middle of the screen at that size.
+    const WindowPlacement last = LoadWindowPlacement();
+    ensurePolished();
+    if (layout()) layout()->activate();
+    const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
+    if (last.valid) {
+        resize(last.normal.size().expandedTo(smallest));
+    } else {
+        resize(sizeHint().expandedTo(smallest));
+    }
+    if (last.valid && LiesOnAScreen(last.normal, ScreenAreas())) {
+        // The window's own area, as it was read (the frame is the window
+        // manager's).
+        setGeometry(QRect(last.normal.topLeft(), size()));
+    } else if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (last.valid) {
+        Qt::WindowStates st = windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (last.maximized) st |= Qt::WindowMaximized;
+        if (last.fullScreen) st |= Qt::WindowFullScreen;
+        setWindowState(st);
+    }
+}
+
+void frmMain::ToggleFullScreen()
+{
+    // Leaving full screen returns to the maximized or normal window it came
+    // from: the maximized state is kept underneath.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void frmMain::hideEvent(QHideEvent* event)
+{
+    // Quit hides the window: its size, place and state are kept for the
+    // next run. Minimizing (a hide from the window system) keeps nothing.
+    if (!event->spontaneous()) SaveWindowPlacement(PlacementOf(this));
+    QMainWindow::hideEvent(event);
 }

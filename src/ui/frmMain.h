@@ -2,6 +2,12 @@
 // status strip pctInfoBar with the game's counters and the map grid
 // grdMap. It is the screen of the game: it implements GameView and installs
 // itself as the view when it is created.
+//
+// The player can resize, maximize and (F11) make the window full screen.
+// Its smallest size is the one SetSize gives; larger, the strip and the map
+// are drawn by one display scale, the largest at which both fit, with the
+// strip's grey band across the whole width. The sizes in twips that the
+// game traces and the message box uses stay those of the design.
 #pragma once
 
 #include <QHash>
@@ -11,9 +17,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/view.h"
 #include "ui/frmHelp.h"
+#include "ui/screen/view.h"
+#include "ui/session.h"
 #include "ui/soundplayer.h"
+#include "ui/uifonts.h"
 
 class MapGrid;
 class ProgBar;
@@ -28,24 +36,28 @@ public:
     ~frmMain() override;
 
     // Start-up: runs once, after creation and before the window first shows.
-    void Form_Load();
+    void Form_Load() { ::Form_Load(); }
 
-    // Game menu, Help menu and the close request.
-    void menNewGame_Click();
-    void menHighScores_Click();
-    void menQuit_Click();
+    // Game menu and Help menu. The rules of New Game, Webmaster Lists, Quit
+    // and the settings commands are the session's (ui/session.h).
+    void menNewGame_Click() { ::menNewGame_Click(); }
+    void menHighScores_Click() { ::menHighScores_Click(); }
+    void menQuit_Click() { ::menQuit_Click(); }
     void menControls_Click();
     void menHelpFile_Click();
     void menCredits_Click();
     void menAbout_Click();
 
     // Game settings.
-    void menDiffLevel_Click(int16_t Index);
-    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPointF pos);
-    void menStartSiteNum_Click(int16_t Index);
-    void menGrid_Click();
-    void menSound_Click();
-    void InitGameOptions();
+    void menDiffLevel_Click(int16_t Index) { ::menDiffLevel_Click(Index); }
+    void lblDiff_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF)
+    {
+        ::lblDiff_MouseDown(Button);
+    }
+    void menStartSiteNum_Click(int16_t Index) { ::menStartSiteNum_Click(Index); }
+    void menGrid_Click() { ::menGrid_Click(); }
+    void menSound_Click() { ::menSound_Click(); }
+    void InitGameOptions() { ::InitGameOptions(); }
 
     // What happens when Quit has done its work: by default the application's
     // event loop ends. Tests put their own action here.
@@ -57,6 +69,14 @@ public:
     void ConnectMenuCommand(QAction* item, std::function<void()> command);
 
     MapGrid* Grid() const { return m_grdMap; }
+    // The display scale of the strip and the map: 1 at the size SetSize
+    // gives.
+    double DisplayScale() const { return m_scale; }
+    // The client area (under the menu bar) at scale 1, in pixels.
+    QSize DesignClientSize() const { return m_designClient; }
+    // F11: full screen on and off. A window shortcut, outside the menus.
+    QAction* FullScreenAction() const { return m_actFullScreen; }
+    void ToggleFullScreen();
     ProgBar* NetLagProgBar() const { return m_pbrNetLag; }
     // The open help window, if any.
     frmHelp* HelpWindow() const { return m_help; }
@@ -71,41 +91,51 @@ public:
     void SetLabelForeColor(StatusLabel label, const QColor& color) override;
     void SetLabelBackColor(StatusLabel label, const QColor& color) override;
     ProgBarModel& NetLagBar() override;
+    void SetNetLagVisible(bool bVisible) override;
+    void SetMenuChecked(MenuItem item, int16_t index, bool bChecked) override;
+    bool MenuChecked(MenuItem item, int16_t index) const override;
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
+    void SetGridLines(bool bOn) override;
     int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
-    void MediaStop() override;
-    void MediaClose() override;
-    void MediaOpen(const QString& path) override;
-    void MediaPlay() override;
+    SoundOutput& Sound() override { return *m_mmcSound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
     void ProcessPendingEvents() override;
     void ShowWebmasterLists(bool bOwned) override;
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;
+    void EndProgram() override;
+
+    // The first show puts the window where the player left it last time
+    // (or in the middle of the screen).
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildStatusStrip();
     void BuildMenus();
     void FitStripFont();
+    void ScaleStripFont(double scale);
+    QList<FitText> StripFitTexts(double scale) const;
+    // Places a control of the strip at its design rectangle in twips; the
+    // layout scales it with the window.
+    void Place(QWidget* w, const QRectF& twips);
+    // Lays out the strip and the map at the scale the client area allows.
+    void LayOutContent();
+    void UpdateMinimumSize();
+    void PlaceAtFirstShow();
     QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);
     QMenu* MakeMenu(QMenu* parent, const char* name, const QString& caption);
     QLabel* StatusLabelWidget(StatusLabel label) const;
-    // New Game, Webmaster Lists, Quit, difficulty and starting site refuse
-    // while a Wait or a pause runs: only the alert sounds.
-    bool RefusedDuringPause();
-    void SetNetLagVisible(bool bVisible);
-    void SaveOptionsAtQuit();
-    void EndProgram();
+    QAction* MenuItemAction(MenuItem item, int16_t index) const;
     bool IsOwnWidget(QObject* obj) const;
 
     std::unique_ptr<SoundOutput> m_mmcSound;
@@ -114,6 +144,17 @@ private:
     MapGrid* m_grdMap = nullptr;
     ProgBar* m_pbrNetLag = nullptr;
     QHash<QString, QLabel*> m_labels;
+    struct Placed {
+        QWidget* widget;
+        QRectF twips;
+    };
+    QList<Placed> m_placed;
+    QRectF m_gridTw;            // grdMap's design rectangle in twips
+    QSize m_designClient;       // the client area at scale 1, in pixels
+    double m_scale = 1.0;
+    qreal m_baseFontSize = 9.75; // the strip's fitted font size at scale 1
+    double m_fontScale = 1.0;    // the scale the strip's fonts are set for
+    QAction* m_actFullScreen = nullptr;
     QLabel* m_lblDiff = nullptr;
     QLabel* m_lblDiffT = nullptr;
 
@@ -130,6 +171,5 @@ private:
     std::function<void()> m_endAction;
     int m_windowWidthTw = 0;
     bool m_bShownOnce = false;
-    bool m_bQuitting = false;
     bool m_bEnded = false;
 };

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/dialogframe.h"
+#include "ui/screen/seam.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -15,7 +17,7 @@ using namespace MsgBoxTw;
 
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons)
+                          int16_t nButtons, double titleBarWidth)
 {
     MsgBoxLayout l;
     l.mesgWidth = mesgWidth;
@@ -34,16 +36,18 @@ MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth
     l.boxHeight = H + kTop + kGap + kButtonHeight + kBottom;
     l.boxWidth = W + kLeft + kGap;
     l.buttonTop = H + kTop + kGap;
+    // Room for the title as a window manager draws it.
+    if (l.boxWidth < titleBarWidth) l.boxWidth = titleBarWidth;
     switch (nButtons) {
-    case 0: {
+    case kMsgOk: {
         const double minWidth = kLeft + kButtonWidth + kGap;
         if (l.boxWidth < minWidth) l.boxWidth = minWidth;
         l.buttons = 1;
         l.button1Left = (l.boxWidth - minWidth) / 2 + kLeft;
         break;
     }
-    case 1:
-    case 4: {
+    case kMsgOkCancel:
+    case kMsgYesNo: {
         const double minWidth = kLeft + kButtonWidth + kLeft + kButtonWidth + kGap;
         if (l.boxWidth < minWidth) l.boxWidth = minWidth;
         l.buttons = 2;
@@ -81,8 +85,7 @@ QIcon NoIcon()
 
 frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
                      const QString& szTitle)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint)
+    : QDialog(owner, kDialogFlags)
 {
     setObjectName(QStringLiteral("frmMsgBox"));
     setWindowTitle(szTitle);
@@ -116,22 +119,35 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
         const QRectF r(0, 0, widthTw / kTwipsPerPixel, 1e6);
         return PxToTwips(fm.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
     };
+    // The title bar spans the box's client width at least; kFrameWidth is
+    // the frame's share of the outer width.
+    const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
-                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons);
+                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw);
 
     m_lblMesg->setWordWrap(m_layout.wrap);
     m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
     m_lblTitleTest->setGeometry(TwipsRect(kLeft, 480, PxToTwips(std::ceil(titlePx)), PxToTwips(fm.height())));
 
-    QPushButton* ok = MakeButton("cmdOK", QStringLiteral("&Ok"), 1);
-    QPushButton* cancel = MakeButton("cmdCancel", QStringLiteral("&Cancel"), 2);
-    QPushButton* yes = MakeButton("cmdYes", QStringLiteral("&Yes"), 6);
-    QPushButton* no = MakeButton("cmdNo", QStringLiteral("&No"), 7);
+    QPushButton* ok = MakeButton("cmdOK", QStringLiteral("&Ok"), kAnswerOk);
+    QPushButton* cancel = MakeButton("cmdCancel", QStringLiteral("&Cancel"), kAnswerCancel);
+    QPushButton* yes = MakeButton("cmdYes", QStringLiteral("&Yes"), kAnswerYes);
+    QPushButton* no = MakeButton("cmdNo", QStringLiteral("&No"), kAnswerNo);
 
     switch (nButtons) {
-    case 0: m_shown = {ok}; m_default = m_cancel = ok; break;
-    case 1: m_shown = {ok, cancel}; m_default = ok; m_cancel = cancel; m_cancelCode = 2; break;
-    case 4: m_shown = {yes, no}; m_default = yes; m_cancel = no; m_cancelCode = 7; break;
+    case kMsgOk: m_shown = {ok}; m_default = m_cancel = ok; break;
+    case kMsgOkCancel:
+        m_shown = {ok, cancel};
+        m_default = ok;
+        m_cancel = cancel;
+        m_cancelCode = kAnswerCancel;
+        break;
+    case kMsgYesNo:
+        m_shown = {yes, no};
+        m_default = yes;
+        m_cancel = no;
+        m_cancelCode = kAnswerNo;
+        break;
     default: break;
     }
     for (QPushButton* b : {ok, cancel, yes, no}) b->setVisible(m_shown.contains(b));

@@ -37,10 +37,13 @@ constexpr double kFrameHeight = 260; // the title bar's and frame's share of the
 
 // mesgWidth/mesgHeight: lblMesg sized to its text, one line per text line;
 // titleWidth: lblTitleTest; mainWidth: the main window's width;
-// wrappedHeight(width): lblMesg's height when it wraps at that width.
+// wrappedHeight(width): lblMesg's height when it wraps at that width;
+// titleBarWidth: the outer width the title needs in a window manager's
+// title bar (bold, beside the close button). The box is at least that wide,
+// its buttons centred in it as in any box.
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons);
+                          int16_t nButtons, double titleBarWidth = 0);
 
 // Line breaks of a message: LF, CR and the pair CR LF each end a line.
 QString MsgBoxText(const QString& szMesg);

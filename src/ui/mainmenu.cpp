@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "debuglog/debugmenu.h"
+#include "options/profiles.h"
 #include "ui/frmMain.h"
 
 QMenu* frmMain::MakeMenu(QMenu* parent, const char* name, const QString& caption)
@@ -155,4 +156,26 @@ void frmMain::BuildMenus()
     helpKey->setShortcutContext(Qt::WindowShortcut);
     connect(helpKey, &QAction::triggered, this, [this] { menHelpFile_Click(); });
     addAction(helpKey);
+}
+
+QAction* frmMain::MenuItemAction(MenuItem item, int16_t index) const
+{
+    switch (item) {
+    case MenuItem::Sound: return m_menSound;
+    case MenuItem::Grid: return m_menGrid;
+    case MenuItem::DiffLevel: return ValidDiff(index) ? m_menDiffLevel[index] : nullptr;
+    case MenuItem::StartSiteNum: return index >= 0 && index <= 9 ? m_menStartSiteNum[index] : nullptr;
+    }
+    return nullptr;
+}
+
+void frmMain::SetMenuChecked(MenuItem item, int16_t index, bool bChecked)
+{
+    if (QAction* a = MenuItemAction(item, index)) a->setChecked(bChecked);
+}
+
+bool frmMain::MenuChecked(MenuItem item, int16_t index) const
+{
+    const QAction* a = MenuItemAction(item, index);
+    return a && a->isChecked();
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <cmath>
 
 #include "ui/cellpictures.h"
 #include "ui/twips.h"
@@ -47,9 +48,30 @@ void MapGrid::SetCellSizeTwips(int cellTw)
     update();
 }
 
+void MapGrid::SetScale(double scale)
+{
+    if (scale <= 0 || scale == m_scale) return;
+    m_scale = scale;
+    update();
+}
+
+int MapGrid::PicturePx() const
+{
+    // Rounded down, so that the cells with their lines always fit the
+    // grid's scaled area: 24 pitches of 33 pixels need 793 of 798 at the
+    // design size, and the margin grows with the scale.
+    return std::max(1, static_cast<int>(std::floor(kCellPicturePx * m_scale + 1e-9)));
+}
+
+int MapGrid::LinePx() const
+{
+    return std::max(1, static_cast<int>(std::floor(m_scale + 1e-9)));
+}
+
 int MapGrid::CellSizePx() const
 {
-    return TwipsToPx(m_cellTw);
+    // 480 twips are the 32-pixel picture; 490 the whole 33-pixel pitch.
+    return m_cellTw >= 490 ? Pitch() : PicturePx();
 }
 
 void MapGrid::SetGridLines(bool bOn)
@@ -75,17 +97,20 @@ CellPic MapGrid::Picture(int col, int row) const
 
 int MapGrid::Pitch() const
 {
-    return CellSizePx() + (m_lines ? 1 : 0);
+    // The same with lines on or off, so the pictures stay where they are.
+    return PicturePx() + LinePx();
 }
 
 QPoint MapGrid::Origin() const
 {
-    // The cells sit in the middle of the grid's area, inside a one-pixel
-    // frame; with lines on, a line also runs before the first row and column.
-    const int lead = m_lines ? 1 : 0;
-    const int w = m_cols * Pitch() + lead;
-    const int h = m_rows * Pitch() + lead;
-    return QPoint(std::max(1, (width() - w) / 2) + lead, std::max(1, (height() - h) / 2) + lead);
+    // The cells sit in the middle of the grid's area, inside the frame;
+    // a line runs before the first row and column, and after each cell.
+    // Without lines a cell takes its line's place too, so the cells stay
+    // where they are.
+    const int line = LinePx();
+    const int w = m_cols * Pitch() + line;
+    const int h = m_rows * Pitch() + line;
+    return QPoint(std::max(line, (width() - w) / 2) + line, std::max(line, (height() - h) / 2) + line);
 }
 
 QRect MapGrid::CellRect(int col, int row) const
@@ -99,28 +124,34 @@ void MapGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), Qt::white);
-    p.setPen(kFrameColor);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The frame, as wide as a line.
+    const int line = LinePx();
+    const QRect all = rect();
+    p.fillRect(QRect(all.left(), all.top(), all.width(), line), kFrameColor);
+    p.fillRect(QRect(all.left(), all.bottom() - line + 1, all.width(), line), kFrameColor);
+    p.fillRect(QRect(all.left(), all.top(), line, all.height()), kFrameColor);
+    p.fillRect(QRect(all.right() - line + 1, all.top(), line, all.height()), kFrameColor);
     if (m_cols == 0 || m_rows == 0) return;
 
     const QPoint o = Origin();
     const int pitch = Pitch();
     if (m_lines) {
-        p.setPen(kLineColor);
-        const int x0 = o.x() - 1, y0 = o.y() - 1;
-        const int x1 = x0 + m_cols * pitch, y1 = y0 + m_rows * pitch;
-        for (int c = 0; c <= m_cols; ++c) p.drawLine(x0 + c * pitch, y0, x0 + c * pitch, y1);
-        for (int r = 0; r <= m_rows; ++r) p.drawLine(x0, y0 + r * pitch, x1, y0 + r * pitch);
+        const int x0 = o.x() - line, y0 = o.y() - line;
+        const int w = m_cols * pitch + line, h = m_rows * pitch + line;
+        for (int c = 0; c <= m_cols; ++c) p.fillRect(QRect(x0 + c * pitch, y0, line, h), kLineColor);
+        for (int r = 0; r <= m_rows; ++r) p.fillRect(QRect(x0, y0 + r * pitch, w, line), kLineColor);
     }
+    const int picPx = PicturePx();
     for (int r = 0; r < m_rows; ++r) {
         for (int c = 0; c < m_cols; ++c) {
             const CellPic pic = m_cells[r * m_cols + c];
             if (pic == CellPic::None) continue;
             const QRect cell = CellRect(c, r);
             if (!cell.intersects(event->rect())) continue;
-            // The 32 x 32 picture at the top left of its cell, as in a grid
-            // control; a 33-pixel cell without lines keeps the same pitch.
-            p.drawPixmap(cell.topLeft(), CellPicture(pic));
+            // The picture at the top left of its cell, as in a grid control;
+            // a cell without lines keeps the same pitch. It is rendered from
+            // its SVG at the size drawn, never stretched.
+            p.drawPixmap(cell.topLeft(), CellPicture(pic, picPx));
         }
     }
 }

@@ -1,12 +1,14 @@
 // grdMap: the map grid, a widget of our own that paints equal cells, each
 // with one picture or none, with switchable lines between them. One cell
-// at a time is addressed (the current cell), as the engine draws.
+// at a time is addressed (the current cell), as the engine draws. The main
+// window gives it a display scale when the player makes the window larger:
+// pictures, lines and frame grow with it, the sizes in twips stay.
 #pragma once
 
 #include <QVector>
 #include <QWidget>
 
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
 class MapGrid : public QWidget {
     Q_OBJECT
@@ -22,7 +24,17 @@ public:
     // Every column's width and every row's height, in twips.
     void SetCellSizeTwips(int cellTw);
     int CellSizeTwips() const { return m_cellTw; }
+    // A cell on the screen, in pixels: the picture's size with lines on; a
+    // whole pitch (picture and line) with lines off, as 490 twips hold.
     int CellSizePx() const;
+
+    // The display scale, 1 at the window's design size.
+    void SetScale(double scale);
+    double Scale() const { return m_scale; }
+    // The size the cell pictures are drawn at, and the width of a line and
+    // of the frame.
+    int PicturePx() const;
+    int LinePx() const;
 
     // The lines between cells.
     void SetGridLines(bool bOn);
@@ -52,6 +64,7 @@ private:
     int m_cols = 0;
     int m_rows = 0;
     int m_cellTw = 480;
+    double m_scale = 1.0;
     bool m_lines = true;
     int m_col = 0;
     int m_row = 0;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 ProgBar::ProgBar(QWidget* parent) : QWidget(parent)
 {
@@ -41,8 +42,16 @@ ProgBar::Fill ProgBar::FillRects(const ProgBarModel& m, const QRectF& inner)
 
 QRectF ProgBar::InnerRect() const
 {
-    const int b = BorderStyle() == 1 ? 1 : 0;
+    const int b = BorderStyle() == 1 ? m_borderPx : 0;
     return QRectF(rect()).adjusted(b, b, -b, -b);
+}
+
+void ProgBar::SetBorderPx(int px)
+{
+    px = std::max(1, px);
+    if (px == m_borderPx) return;
+    m_borderPx = px;
+    update();
 }
 
 QColor ProgBar::EffectiveBackColor() const
@@ -77,8 +86,10 @@ void ProgBar::paintEvent(QPaintEvent*)
     if (f.hasBar) p.fillRect(f.bar, EffectiveBarColor());
     p.resetTransform();
     if (BorderStyle() == 1) {
-        p.setPen(palette().color(QPalette::Shadow));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        const double half = m_borderPx / 2.0;
+        p.setPen(QPen(palette().color(QPalette::Shadow), m_borderPx, Qt::SolidLine, Qt::SquareCap,
+                      Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 class ProgBar : public QWidget, public ProgBarModel {
     Q_OBJECT
@@ -26,6 +26,10 @@ public:
 
     // The area inside the border.
     QRectF InnerRect() const;
+    // The thin border's width in pixels: 1 at the window's design size,
+    // wider when the window draws its layout larger.
+    void SetBorderPx(int px);
+    int BorderPx() const { return m_borderPx; }
     // The colours actually painted (system colours for unset ones).
     QColor EffectiveBackColor() const;
     QColor EffectiveBarColor() const;
@@ -38,4 +42,7 @@ protected:
     void Relayout() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_borderPx = 1;
 };

@@ -110,10 +110,6 @@ private:
 
 Mpg123SoundPlayer::Mpg123SoundPlayer() : m_thread(std::make_unique<QThread>())
 {
-    // The audio service's connection is made here, on the program's own
-    // thread, so that it lives as long as the program rather than the
-    // sound thread.
-    (void)QMediaDevices::defaultAudioOutput();
     m_thread->setObjectName(QStringLiteral("mmcSound"));
     m_worker = new SoundWorker;
     m_worker->moveToThread(m_thread.get());
@@ -146,6 +142,14 @@ void Mpg123SoundPlayer::Open(const QString& path)
 void Mpg123SoundPlayer::Play()
 {
     if (!m_sound.IsValid()) return;
+    if (!m_bAudioConnected) {
+        // The audio service's connection is made with the first sound, not
+        // at start-up (with sound off it is never made), and on the
+        // program's own thread, so that it lives as long as the program
+        // rather than the sound thread.
+        m_bAudioConnected = true;
+        (void)QMediaDevices::defaultAudioOutput();
+    }
     QMetaObject::invokeMethod(m_worker, [w = m_worker, s = m_sound] { w->PlayBuffer(s); },
                               Qt::QueuedConnection);
 }

@@ -1,19 +1,12 @@
-// mmcSound: the media player that plays the sound files. It takes the
-// commands Stop, Close, Open and Play; one sound at a time.
+// The media player mmcSound of the main window: MP3 files decoded with
+// libmpg123 and played through Qt Multimedia.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
-class SoundOutput {
-public:
-    virtual ~SoundOutput() = default;
-    virtual void Stop() = 0;
-    virtual void Close() = 0;
-    virtual void Open(const QString& path) = 0;
-    virtual void Play() = 0;
-};
+#include "ui/screen/soundoutput.h"
 
 // A whole MP3 file decoded to signed 16-bit PCM, interleaved.
 struct DecodedSound {
@@ -48,4 +41,5 @@ private:
     std::unique_ptr<QThread> m_thread;
     SoundWorker* m_worker = nullptr;  // lives on m_thread
     DecodedSound m_sound;
+    bool m_bAudioConnected = false;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 #include <cmath>
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -22,4 +23,11 @@ inline double PxToTwips(double px)
 inline QRect TwipsRect(double left, double top, double width, double height)
 {
     return QRect(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
+}
+
+// The same at a display scale: the main window draws its layout larger when
+// the player makes the window larger. Scale 1 gives exactly TwipsRect.
+inline QRect ScaledTwipsRect(const QRectF& twips, double scale)
+{
+    return TwipsRect(twips.x() * scale, twips.y() * scale, twips.width() * scale, twips.height() * scale);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QList>
 #include <QString>
@@ -11,13 +13,17 @@
 
 inline QFont UiFont(bool bold, qreal pointSize = 9.75)
 {
-    QFont f;
-    // One family and a style hint: where it is missing the system's font
-    // configuration picks its sans-serif font in a single lookup (a list of
-    // fallback families costs a lookup each at start-up), and the status
-    // strip shrinks the size if that font runs wider.
-    f.setFamilies({QStringLiteral("MS Sans Serif")});
-    f.setStyleHint(QFont::SansSerif);
+    // "MS Sans Serif" where it is installed; elsewhere the system's own
+    // window font, whose regular face the menus have loaded already (a font
+    // asked for by another name, or with another style hint, is loaded and
+    // set up again even when it comes out the same face). The status strip
+    // shrinks the size if that font runs wider.
+    static const bool bMsSansSerif = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    QFont f = QGuiApplication::font();
+    if (bMsSansSerif) {
+        f.setFamilies({QStringLiteral("MS Sans Serif")});
+        f.setStyleHint(QFont::SansSerif);
+    }
     f.setPointSizeF(pointSize);
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
@@ -30,12 +36,14 @@ struct FitText {
     int widthPx = 0;
 };
 
-// The largest size up to 9.75 points, in quarter points, at which every
-// text fits its width: a wider fallback font is set a little smaller.
-// Widths grow nearly in proportion to the size, so the size is estimated
-// from one measurement at 9.75 points and then checked, which loads only a
-// font or two instead of one per quarter point.
-inline qreal FittedPointSize(const QList<FitText>& texts)
+// The largest size up to `full` points (9.75 at the window's design size),
+// in quarter points, at which every text fits its width: a wider fallback
+// font is set a little smaller. Widths grow nearly in proportion to the
+// size, so the size is estimated from one measurement at `probe` points
+// and then checked. Each size and weight is a font of its own to load and
+// set up, so the probe is best a size that is loaded anyway: at start-up
+// the system font's, which the menus use.
+inline qreal FittedPointSize(const QList<FitText>& texts, qreal full = 9.75, qreal probe = 0)
 {
     auto fitsAt = [&texts](qreal size) {
         const QFontMetricsF regular(UiFont(false, size));
@@ -45,18 +53,19 @@ inline qreal FittedPointSize(const QList<FitText>& texts)
         }
         return true;
     };
-    const qreal full = 9.75;
-    qreal ratio = 1.0;
+    const qreal first = probe > 0 && probe < full ? probe : full;
+    qreal ratio = full / first;
     {
-        const QFontMetricsF regular(UiFont(false, full));
-        const QFontMetricsF bold(UiFont(true, full));
+        const QFontMetricsF regular(UiFont(false, first));
+        const QFontMetricsF bold(UiFont(true, first));
         for (const FitText& t : texts) {
             const qreal w = (t.bold ? bold : regular).horizontalAdvance(t.text);
-            if (w > t.widthPx && w > 0) ratio = std::min(ratio, t.widthPx / w);
+            if (w > 0) ratio = std::min(ratio, t.widthPx / w);
         }
     }
-    if (ratio >= 1.0) return full;
-    qreal size = std::max(6.0, std::floor(full * ratio * 4.0) / 4.0);
-    while (size > 6.0 && !fitsAt(size)) size -= 0.25;
+    qreal size = std::min(full, std::max(6.0, std::floor(first * ratio * 4.0) / 4.0));
+    // The size measured fits as measured; any other is checked.
+    if (size == full && first != full && !fitsAt(full)) size -= 0.25;
+    while (size > 6.0 && size != first && !fitsAt(size)) size -= 0.25;
     return size;
 }

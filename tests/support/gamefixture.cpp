@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"
+#include "ui/session.h"
 
 GameFixture::GameFixture()
 {
@@ -20,6 +21,7 @@ GameFixture::GameFixture()
     ResetOptionsModule();
     CurOpts().bSound = true;
     ResetEngineState();
+    ResetSession();
     ResetScoreModule();
     ResetHighScores();
     InitScore();
@@ -48,10 +50,15 @@ void GameFixture::Start(uint64_t seed)
     view.Clear();
 }
 
-void GameFixture::Place(Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected)
+void PlaceOnMap(GameView& view, Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected,
+                std::optional<int16_t> nFacing)
 {
-    for (auto& col : view.cells)
-        for (auto& c : col) c = CellPic::None;
+    for (int16_t x = 0; x < gnMapWidth; ++x) {
+        for (int16_t y = 0; y < gnMapHeight; ++y) {
+            view.SelectCell(MakePos(x, y));
+            view.SetCellPicture(CellPic::None);
+        }
+    }
     gctPlayerPos = mouse;
     gctVirusPos = {kOffMap};
     gctVirusPos.append(viruses);
@@ -60,9 +67,19 @@ void GameFixture::Place(Coord mouse, const QList<Coord>& viruses, const QList<Co
     gctInfectedPos = {kOffMap};
     gctInfectedPos.append(infected);
     gnInfectedCount = static_cast<int16_t>(infected.size());
-    for (const Coord& c : infected) view.cells[c.nX][c.nY] = CellPic::Infected;
-    for (const Coord& c : viruses) view.cells[c.nX][c.nY] = CellPic::Virus;
-    view.cells[mouse.nX][mouse.nY] = PlayerPic(gnPlayerDir);
+    if (nFacing) gnPlayerDir = *nFacing;
+    auto draw = [&view](Coord c, CellPic pic) {
+        view.SelectCell(c);
+        view.SetCellPicture(pic);
+    };
+    for (const Coord& c : infected) draw(c, CellPic::Infected);
+    for (const Coord& c : viruses) draw(c, CellPic::Virus);
+    draw(mouse, PlayerPic(gnPlayerDir));
+}
+
+void GameFixture::Place(Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected)
+{
+    PlaceOnMap(view, mouse, viruses, infected, std::nullopt);
     view.Clear();
 }
 

@@ -5,8 +5,16 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "recordingview.h"
+
+// Empties the map and puts the mouse, the viruses and the infected cells
+// directly, drawn through `view` (infected cells first, then the viruses,
+// then the mouse). With nFacing the mouse turns that way (gnPlayerDir);
+// without it the mouse keeps the facing it had.
+void PlaceOnMap(GameView& view, Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected,
+                std::optional<int16_t> nFacing);
 
 class GameFixture {
 public:
@@ -21,8 +29,8 @@ public:
     void SetDiff(int16_t nDiff);
     // Starts a game with a fixed clock seed.
     void Start(uint64_t seed = 1);
-    // Empties the map and places the mouse and the viruses directly; the
-    // pictures follow.
+    // PlaceOnMap on the recording view, the mouse keeping its facing; the
+    // view's records start afresh.
     void Place(Coord mouse, const QList<Coord>& viruses, const QList<Coord>& infected = {});
     // Turns the debug log on (a fresh file) and returns its path.
     QString EnableLog();

@@ -1,5 +1,7 @@
 #include "recordingview.h"
 
+#include "ui/screen/seam.h"
+
 RecordingView::RecordingView()
 {
     // The lag bar as the main window sets it up at start.
@@ -8,6 +10,38 @@ RecordingView::RecordingView()
     bar.SetMax(13);
     bar.SetMin(0);
     bar.SetValue(0);
+    menuTicks[int(MenuItem::Sound)][0] = true;
+    menuTicks[int(MenuItem::Grid)][0] = true;
+    menuTicks[int(MenuItem::DiffLevel)][2] = true;
+    menuTicks[int(MenuItem::StartSiteNum)][0] = true;
+}
+
+void RecordingView::SetMenuChecked(MenuItem item, int16_t index, bool bChecked)
+{
+    menuTicks[int(item)][index] = bChecked;
+}
+
+bool RecordingView::MenuChecked(MenuItem item, int16_t index) const
+{
+    return menuTicks.value(int(item)).value(index);
+}
+
+int RecordingView::TickedIndex(MenuItem item) const
+{
+    int found = -1;
+    const QHash<int, bool> ticks = menuTicks.value(int(item));
+    for (auto it = ticks.cbegin(); it != ticks.cend(); ++it) {
+        if (!it.value()) continue;
+        if (found != -1) return -2;
+        found = it.key();
+    }
+    return found;
+}
+
+void RecordingView::EndProgram()
+{
+    ++ended;
+    events << QStringLiteral("end");
 }
 
 QStringList RecordingView::BoxTitles() const
@@ -81,7 +115,7 @@ int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, co
     if (!answers.isEmpty()) {
         box.nAnswer = answers.takeFirst();
     } else {
-        box.nAnswer = nButtons == 4 ? 7 : (nButtons == 1 ? 2 : 1);
+        box.nAnswer = nButtons == kMsgYesNo ? kAnswerNo : (nButtons == kMsgOkCancel ? kAnswerCancel : kAnswerOk);
     }
     boxes << box;
     events << QStringLiteral("box ") + szTitle;
@@ -89,26 +123,26 @@ int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, co
     return box.nAnswer;
 }
 
-void RecordingView::MediaStop()
+void RecordingView::Player::Stop()
 {
-    mediaCommands << QStringLiteral("Stop");
+    m_view.mediaCommands << QStringLiteral("Stop");
 }
 
-void RecordingView::MediaClose()
+void RecordingView::Player::Close()
 {
-    mediaCommands << QStringLiteral("Close");
+    m_view.mediaCommands << QStringLiteral("Close");
 }
 
-void RecordingView::MediaOpen(const QString& path)
+void RecordingView::Player::Open(const QString& path)
 {
-    mediaCommands << QStringLiteral("Open ") + path;
-    sounds << path.section(QLatin1Char('/'), -1);
-    events << QStringLiteral("sound ") + path.section(QLatin1Char('/'), -1);
+    m_view.mediaCommands << QStringLiteral("Open ") + path;
+    m_view.sounds << path.section(QLatin1Char('/'), -1);
+    m_view.events << QStringLiteral("sound ") + path.section(QLatin1Char('/'), -1);
 }
 
-void RecordingView::MediaPlay()
+void RecordingView::Player::Play()
 {
-    mediaCommands << QStringLiteral("Play");
+    m_view.mediaCommands << QStringLiteral("Play");
 }
 
 void RecordingView::SetBusyPointer(bool busy)

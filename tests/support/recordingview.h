@@ -9,8 +9,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/view.h"
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/soundoutput.h"
+#include "ui/screen/view.h"
 
 struct RecordedBox {
     QString szMesg;
@@ -32,7 +33,7 @@ public:
 
     // Everything that happened, in order, as short texts:
     // "box <title>", "sound <path>" (at Open), "delay <ms>", "repaint",
-    // "lists owned|unowned".
+    // "lists owned|unowned", "end".
     QStringList events;
     QList<RecordedBox> boxes;
     QList<int32_t> delays;
@@ -54,12 +55,20 @@ public:
     bool debugMenuOn = false;
     bool debugMenuHidden = false;
     int webmasterListsShown = 0;
+    int ended = 0;  // times EndProgram ran
+    bool netLagVisible = true;
+    bool gridLines = true;
+    // Menu ticks by item, then index, as the window opens: Sound, Grid,
+    // Normal and starting site 0 ticked.
+    QHash<int, QHash<int, bool>> menuTicks;
 
     CellPic At(int x, int y) const { return cells[x][y]; }
     QString Label(StatusLabel l) const { return labelText.value(int(l)); }
     QColor Fore(StatusLabel l) const { return labelFore.value(int(l)); }
     QColor Back(StatusLabel l) const { return labelBack.value(int(l)); }
     QStringList BoxTitles() const;
+    // The ticked index of a menu array, -1 for none, -2 for more than one.
+    int TickedIndex(MenuItem item) const;
     void Clear();
 
     void SelectCell(Coord ctPos) override;
@@ -69,17 +78,35 @@ public:
     void SetLabelForeColor(StatusLabel label, const QColor& color) override;
     void SetLabelBackColor(StatusLabel label, const QColor& color) override;
     ProgBarModel& NetLagBar() override { return bar; }
+    void SetNetLagVisible(bool bVisible) override { netLagVisible = bVisible; }
+    void SetMenuChecked(MenuItem item, int16_t index, bool bChecked) override;
+    bool MenuChecked(MenuItem item, int16_t index) const override;
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
+    void SetGridLines(bool bOn) override { gridLines = bOn; }
     int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
-    void MediaStop() override;
-    void MediaClose() override;
-    void MediaOpen(const QString& path) override;
-    void MediaPlay() override;
+    SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
     void ProcessPendingEvents() override {}
     void ShowWebmasterLists(bool bOwned) override;
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;
+    void EndProgram() override;
+
+private:
+    // The media player: its commands go to mediaCommands, the files it
+    // opens to sounds and events.
+    class Player final : public SoundOutput {
+    public:
+        explicit Player(RecordingView& view) : m_view(view) {}
+        void Stop() override;
+        void Close() override;
+        void Open(const QString& path) override;
+        void Play() override;
+
+    private:
+        RecordingView& m_view;
+    };
+    Player m_sound{*this};
 };

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
+#include "gamefixture.h"
 #include "modal.h"
 #include "options/optionsfile.h"
 #include "options/profiles.h"
@@ -14,6 +16,7 @@
 #include "score/highscores.h"
 #include "score/score.h"
 #include "ui/mapgrid.h"
+#include "ui/windowstate.h"
 
 void RecordingSound::Open(const QString& path)
 {
@@ -21,8 +24,13 @@ void RecordingSound::Open(const QString& path)
     opened << path.section(QLatin1Char('/'), -1);
 }
 
-UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed)
+UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, const QString& windowSettingsFile)
 {
+    // Nothing of the player's configuration folder is read or written:
+    // Qt's test locations, and the window's own file in the test's folder.
+    QStandardPaths::setTestModeEnabled(true);
+    SetWindowSettingsPath(windowSettingsFile.isEmpty() ? m_dir.filePath(QStringLiteral("window.conf"))
+                                                       : windowSettingsFile);
     m_oldDir = QDir::currentPath();
     m_oldClock = gClockSeedSource;
     QDir::setCurrent(m_dir.path());
@@ -80,6 +88,7 @@ UiFixture::~UiFixture()
 {
     m_guard.stop();
     delete window;
+    SetWindowSettingsPath({});
     DebugResetForTests();
     gClockSeedSource = m_oldClock;
     QDir::setCurrent(m_oldDir);
@@ -97,23 +106,7 @@ QLabel* UiFixture::Label(const QString& name) const
 
 void UiFixture::Place(Coord mouse, const QList<Coord>& viruses)
 {
-    for (int x = 0; x < gnMapWidth; ++x) {
-        for (int y = 0; y < gnMapHeight; ++y) {
-            window->SelectCell(MakePos(static_cast<int16_t>(x), static_cast<int16_t>(y)));
-            window->SetCellPicture(CellPic::None);
-        }
-    }
-    gctPlayerPos = mouse;
-    gctVirusPos = {kOffMap};
-    gctVirusPos.append(viruses);
-    gnVirusLive = static_cast<int16_t>(viruses.size());
-    gnVirusMax = gnVirusLive;
-    gctInfectedPos = {kOffMap};
-    gnInfectedCount = 0;
-    gnPlayerDir = 5;
-    DrawViruses();
-    window->SelectCell(mouse);
-    window->SetCellPicture(PlayerPic(5));
+    PlaceOnMap(*window, mouse, viruses, {}, 5);
     sound->Clear();
 }
 

@@ -1,7 +1,9 @@
 // The real main window for window tests: a fresh temporary current
 // directory, every module in its program-start state, frmMain created,
 // started up and shown offscreen, with a recording media player in place of
-// the real one so that no test plays audio.
+// the real one so that no test plays audio. The window's remembered size
+// and place go to a file in the temporary directory (or to the file a test
+// names), never to the player's own settings.
 #pragma once
 
 #include <QAction>
@@ -39,7 +41,8 @@ class UiFixture {
 public:
     // configure runs on the default profile before it is written to the
     // options file that start-up reads.
-    explicit UiFixture(const std::function<void()>& configure = {}, uint64_t seed = 7);
+    explicit UiFixture(const std::function<void()>& configure = {}, uint64_t seed = 7,
+                       const QString& windowSettingsFile = {});
     ~UiFixture();
 
     frmMain* window = nullptr;
@@ -56,7 +59,8 @@ public:
         return window->findChild<T*>(name);
     }
 
-    // Empties the map and puts the mouse and the viruses directly.
+    // PlaceOnMap on the window, with no infected cell and the mouse at rest
+    // (facing 5); the recorded sounds start afresh.
     void Place(Coord mouse, const QList<Coord>& viruses);
     CellPic At(int x, int y) const;
     QString Path(const QString& name) const;

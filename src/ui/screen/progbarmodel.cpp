@@ -1,4 +1,4 @@
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
 
 void ProgBarModel::SetBackColor(const QColor& c)
 {

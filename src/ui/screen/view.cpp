@@ -1,6 +1,8 @@
-#include "platform/view.h"
+#include "ui/screen/view.h"
 
-#include "ui/progbarmodel.h"
+#include "ui/screen/progbarmodel.h"
+#include "ui/screen/seam.h"
+#include "ui/screen/soundoutput.h"
 
 CellPic PlayerPic(int16_t nDir)
 {
@@ -21,25 +23,36 @@ public:
     void SetLabelForeColor(StatusLabel, const QColor&) override {}
     void SetLabelBackColor(StatusLabel, const QColor&) override {}
     ProgBarModel& NetLagBar() override { return m_bar; }
+    void SetNetLagVisible(bool) override {}
+    void SetMenuChecked(MenuItem, int16_t, bool) override {}
+    bool MenuChecked(MenuItem, int16_t) const override { return false; }
     void ApplyWindowSize(int, int, int) override {}
     void ApplyGrid(int, int, int, int, int) override {}
+    void SetGridLines(bool) override {}
     int16_t RunMessageBox(const QString&, int16_t nButtons, const QString&) override
     {
-        return nButtons == 4 ? 6 : 1;
+        return nButtons == kMsgYesNo ? kAnswerYes : kAnswerOk;
     }
-    void MediaStop() override {}
-    void MediaClose() override {}
-    void MediaOpen(const QString&) override {}
-    void MediaPlay() override {}
+    SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool) override {}
     void Sleep(int32_t) override {}
     void ProcessPendingEvents() override {}
     void ShowWebmasterLists(bool) override {}
     void SetDebugMenuOn(bool) override {}
     void HideDebugMenu() override {}
+    void EndProgram() override {}
 
 private:
+    class SilentSound final : public SoundOutput {
+    public:
+        void Stop() override {}
+        void Close() override {}
+        void Open(const QString&) override {}
+        void Play() override {}
+    };
+
     ProgBarModel m_bar;
+    SilentSound m_sound;
 };
 
 SilentView gSilentView;

@@ -1,12 +1,13 @@
 // The screen calls shared by every module. They carry the game's own rules
 // (traces, the sound option, the pause flag, the size arithmetic) and leave
 // the drawing to the installed view.
-#include "ui/seam.h"
+#include "ui/screen/seam.h"
 
 #include "debuglog/debuglog.h"
 #include "engine/gamestate.h"
 #include "options/profiles.h"
-#include "platform/view.h"
+#include "ui/screen/soundoutput.h"
+#include "ui/screen/view.h"
 
 void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
              const QString& szSound)
@@ -23,18 +24,25 @@ void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
     if (code != 0) gnMsgReturn = code;
 }
 
+bool AskYesNo(const QString& szMesg, const QString& szTitle, const QString& szSound)
+{
+    gnMsgReturn = 0;
+    ShowMsg(szMesg, kMsgYesNo, szTitle, szSound);
+    return gnMsgReturn == kAnswerYes;
+}
+
 void PlaySound(const QString& szFileName)
 {
     if (!CurOpts().bSound) return;
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("PlaySound")).In(1, QStringLiteral("szFileName"), szFileName));
     }
-    GameView& view = View();
-    view.MediaStop();
-    view.MediaClose();
-    view.MediaOpen(QStringLiteral("sounds/") + szFileName);
+    SoundOutput& mmcSound = View().Sound();
+    mmcSound.Stop();
+    mmcSound.Close();
+    mmcSound.Open(QStringLiteral("sounds/") + szFileName);
     Delay(60);
-    view.MediaPlay();
+    mmcSound.Play();
 }
 
 void Delay(int32_t nMilliseconds)

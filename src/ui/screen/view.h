@@ -8,9 +8,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/gamestate.h"
+#include "platform/coord.h"
 
 class ProgBarModel;
+class SoundOutput;
 
 // The picture a map cell shows.
 enum class CellPic : uint8_t {
@@ -27,6 +28,10 @@ CellPic PlayerPic(int16_t nDir);
 // The value labels of the status strip that the game writes.
 enum class StatusLabel : uint8_t { SitesHit, Reconnects, Diff, NetLag, HighScore, Score, Virus };
 
+// The ticked menu items the settings commands set and read: menSound,
+// menGrid, and the arrays menDiffLevel(1 to 4) and menStartSiteNum(0 to 9).
+enum class MenuItem : uint8_t { Sound, Grid, DiffLevel, StartSiteNum };
+
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -42,22 +47,29 @@ public:
     virtual void SetLabelForeColor(StatusLabel label, const QColor& color) = 0;
     virtual void SetLabelBackColor(StatusLabel label, const QColor& color) = 0;
     virtual ProgBarModel& NetLagBar() = 0;
+    // The net lag group: lblNetLagT, lblNetLag and pbrNetLag.
+    virtual void SetNetLagVisible(bool bVisible) = 0;
+
+    // A menu item's tick; index picks the item of an array (0 for the
+    // single items).
+    virtual void SetMenuChecked(MenuItem item, int16_t index, bool bChecked) = 0;
+    virtual bool MenuChecked(MenuItem item, int16_t index) const = 0;
 
     // Window and grid geometry, in twips.
     virtual void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) = 0;
     virtual void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) = 0;
+    // The lines between the map cells, on or off.
+    virtual void SetGridLines(bool bOn) = 0;
 
-    // Shows the modal message box and returns the code of the button that
-    // closed it (1 OK, 2 Cancel, 6 Yes, 7 No), or 0 when it was closed
-    // without a button.
+    // Shows the modal message box with the button set nButtons (kMsgOk,
+    // kMsgOkCancel, kMsgYesNo) and returns the code of the button that
+    // closed it (kAnswerOk ... kAnswerNo), or 0 when it was closed without
+    // a button.
     virtual int16_t RunMessageBox(const QString& szMesg, int16_t nButtons,
                                   const QString& szTitle) = 0;
 
-    // The media player: Stop, Close, Open (with the file's path), Play.
-    virtual void MediaStop() = 0;
-    virtual void MediaClose() = 0;
-    virtual void MediaOpen(const QString& path) = 0;
-    virtual void MediaPlay() = 0;
+    // The media player mmcSound.
+    virtual SoundOutput& Sound() = 0;
 
     // The timed pause: the busy pointer, the sleep, the pending events.
     virtual void SetBusyPointer(bool busy) = 0;
@@ -71,6 +83,10 @@ public:
     virtual void SetDebugMenuOn(bool bOn) = 0;
     // After the log could not be opened: Use unticked, the menu hidden.
     virtual void HideDebugMenu() = 0;
+
+    // The end of the program: every window closes at once, without further
+    // events.
+    virtual void EndProgram() = 0;
 };
 
 // The installed view. Installing nullptr leaves a silent view that draws

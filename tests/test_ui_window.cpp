@@ -1,0 +1,390 @@
+// The main window at the player's size: the strip and the map drawn at one
+// scale in a larger window, pictures rendered again at the cell size, the
+// smallest size, F11, a new game at a larger size, and the size, place and
+// state kept between runs.
+#include <QFile>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/engine.h"
+#include "options/profiles.h"
+#include "ui/appsetup.h"
+#include "ui/cellpictures.h"
+#include "ui/mapgrid.h"
+#include "ui/progbar.h"
+#include "ui/twips.h"
+#include "ui/windowstate.h"
+#include "ui_fixture.h"
+
+namespace {
+
+// The design client area: 11976 twips wide, SetSize's 8691 high less the
+// 610 of frame, title bar and menu bar.
+const QSize kDesignClient(798, 539);
+
+// Makes the client area (under the menu bar) the given size.
+bool ResizeClient(frmMain* w, QSize client)
+{
+    const QSize frame = w->size() - w->centralWidget()->size();
+    w->resize(client + frame);
+    return QTest::qWaitFor([&] { return w->centralWidget()->size() == client; }, 2000);
+}
+
+QStringList LogLinesWith(const QString& what)
+{
+    QFile log(QStringLiteral("OmbrixDebug.log"));
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    QStringList found;
+    for (const QString& line : QString::fromLatin1(log.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(what)) found << line.trimmed();
+    return found;
+}
+
+// The picture as the grid should show it: its SVG rendered at the cell
+// size on the grid's white.
+QImage Expected(CellPic pic, int px, qreal dpr)
+{
+    QImage img(QSize(px, px) * dpr, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.drawPixmap(QPoint(0, 0), RenderSvg(CellPictureResource(pic), QSize(px, px), dpr));
+    return img;
+}
+
+// The largest difference of one colour channel between two images.
+int MaxChannelDiff(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+} // namespace
+
+class TestUiWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void windowCanBeResizedAndMaximized();
+    void scaledLayout_data();
+    void scaledLayout();
+    void picturesRenderedAtCellSize();
+    void smallestSizeIsSetSize();
+    void newGameKeepsPlayersSize();
+    void f11TogglesFullScreen();
+    void sizeAndStateComeBack_data();
+    void sizeAndStateComeBack();
+    void placeOffEveryScreenIgnored();
+    void liesOnAScreen_data();
+    void liesOnAScreen();
+    void windowIconFromSvg();
+};
+
+void TestUiWindow::windowCanBeResizedAndMaximized()
+{
+    UiFixture f;
+    const Qt::WindowFlags flags = f.window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    // Not fixed: a maximum beyond the smallest size.
+    QVERIFY(f.window->maximumWidth() > f.window->minimumWidth());
+    QVERIFY(f.window->maximumHeight() > f.window->minimumHeight());
+    // It opens at the design size, scale 1.
+    QCOMPARE(f.window->centralWidget()->size(), kDesignClient);
+    QCOMPARE(f.window->DisplayScale(), 1.0);
+}
+
+void TestUiWindow::scaledLayout_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1x") << kDesignClient << 1.0;
+    QTest::newRow("1.5x") << QSize(1197, 809) << 1.5;
+    QTest::newRow("2x") << QSize(1596, 1078) << 2.0;
+    // Wide but short: the height sets the scale, the content is centred
+    // across, the band spans the whole width.
+    QTest::newRow("wide but short") << QSize(2400, 808) << 808.0 / 539;
+    // Tall but narrow: the width sets it, the map is centred below the band.
+    QTest::newRow("tall but narrow") << QSize(1000, 1400) << 1000.0 / 798;
+}
+
+void TestUiWindow::scaledLayout()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, scale);
+
+    UiFixture f;
+    QLabel* score = f.Label(QStringLiteral("lblScore"));
+    const int basePx = QFontInfo(score->font()).pixelSize();
+    const qreal basePt = score->font().pointSizeF();
+    const QSize baseCell = f.window->Grid()->CellRect(0, 0).size();
+    QCOMPARE(baseCell, QSize(32, 32));
+
+    QVERIFY(ResizeClient(f.window, client));
+    QVERIFY(qAbs(f.window->DisplayScale() - scale) < 1e-9);
+
+    // The scale is the largest that fits: the content fills the width or
+    // the height.
+    const int contentW = qRound(kDesignClient.width() * scale);
+    const int contentH = qRound(kDesignClient.height() * scale);
+    QVERIFY(contentW <= client.width() && contentH <= client.height());
+    QVERIFY(contentW >= client.width() - 1 || contentH >= client.height() - 1);
+    const int left = (client.width() - contentW) / 2;
+    const int top = (client.height() - contentH) / 2;
+
+    // The band: the whole width, the design's 1095 twips high at the scale.
+    QWidget* strip = f.Find<QWidget>(QStringLiteral("pctInfoBar"));
+    QCOMPARE(strip->geometry(), QRect(0, 0, client.width(), qRound(1095 * scale / 15)));
+
+    // A label's rectangle scales by the factor, moved with the content.
+    const QRect design = TwipsRect(9540, 420, 1305, 255);
+    const QRect r = score->geometry();
+    QCOMPARE(r, ScaledTwipsRect(QRectF(9540, 420, 1305, 255), scale).translated(left, 0));
+    QVERIFY(qAbs(r.width() - design.width() * scale) <= 1);
+    QVERIFY(qAbs(r.height() - design.height() * scale) <= 1);
+    // Its font at the scaled size, and every caption still fits its place.
+    QVERIFY(qAbs(QFontInfo(score->font()).pixelSize() - basePx * scale) <= 1.0);
+    QVERIFY(score->font().pointSizeF() <= basePt * scale + 1e-6);
+    QVERIFY(score->font().pointSizeF() >= basePt * scale - 0.5);
+    for (const char* name : {"lbSitesHitT", "lblReconnectsT", "lblDiffT", "lblNetLagT", "lblHighScoreT",
+                             "lblScoreT", "lblVirusT", "lblHighScore", "lblDiff"}) {
+        QLabel* l = f.Label(QString::fromLatin1(name));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), name);
+    }
+
+    // The lag bar scales alike, its border with the lines.
+    ProgBar* bar = f.Find<ProgBar>(QStringLiteral("pbrNetLag"));
+    QCOMPARE(bar->geometry(), ScaledTwipsRect(QRectF(6825, 540, 1200, 330), scale).translated(left, 0));
+    QCOMPARE(bar->BorderPx(), std::max(1, int(scale)));
+
+    // The map: its design rectangle at the scale, centred; a cell's
+    // rectangle scales by the factor, and the cells sit in the middle.
+    MapGrid* grid = f.window->Grid();
+    const QRect gridRect = ScaledTwipsRect(QRectF(0, 1065, 11976, 6986), scale)
+                               .intersected(QRect(0, 0, contentW, contentH))
+                               .translated(left, top);
+    QVERIFY(qAbs(gridRect.width() - 11976 / 15.0 * scale) <= 1);
+    QCOMPARE(grid->geometry(), gridRect);
+    const QRect first = grid->CellRect(0, 0);
+    const QRect last = grid->CellRect(23, 13);
+    QCOMPARE(first.size(), QSize(int(32 * scale + 1e-9), int(32 * scale + 1e-9)));
+    QVERIFY(qAbs(first.width() - 32 * scale) < 1.0);
+    QVERIFY(grid->rect().contains(last));
+    QVERIFY(qAbs(first.left() - (grid->width() - 1 - last.right())) <= 2 * grid->LinePx());
+    QVERIFY(qAbs(first.top() - (grid->height() - 1 - last.bottom())) <= 2 * grid->LinePx());
+    QCOMPARE(grid->LinePx(), std::max(1, int(scale)));
+    QVERIFY(f.window->centralWidget()->rect().contains(grid->geometry()));
+
+    // Lines off: the same places, the cells a whole pitch.
+    f.Item(QStringLiteral("menGrid"))->trigger();
+    QCOMPARE(grid->CellRect(0, 0).topLeft(), first.topLeft());
+    QCOMPARE(grid->CellRect(0, 0).width(), first.width() + grid->LinePx());
+    QCOMPARE(grid->geometry(), gridRect);
+}
+
+void TestUiWindow::picturesRenderedAtCellSize()
+{
+    UiFixture f;
+    f.Place(MakePos(3, 4), {MakePos(10, 5)});
+    QVERIFY(ResizeClient(f.window, QSize(1596, 1078)));
+    MapGrid* grid = f.window->Grid();
+    const int px = grid->PicturePx();
+    QCOMPARE(px, 64);
+    const qreal dpr = grid->devicePixelRatioF();
+
+    // What the grid shows in a cell is the SVG drawn at that size, not the
+    // 32-pixel picture stretched.
+    const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::pair<Coord, CellPic> shownCells[] = {{MakePos(3, 4), CellPic::Player5},
+                                                    {MakePos(10, 5), CellPic::Virus}};
+    for (const auto& [pos, pic] : shownCells) {
+        const QRect cell = grid->CellRect(pos.nX, pos.nY);
+        const QImage got = shown.copy(QRect(cell.topLeft() * dpr, QSize(px, px) * dpr));
+        QCOMPARE(MaxChannelDiff(got, Expected(pic, px, dpr)), 0);
+        // A stretched bitmap differs clearly.
+        QImage small = Expected(pic, 32, dpr);
+        const QImage stretched = small.scaled(got.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(MaxChannelDiff(got, stretched) > 40);
+    }
+    QCOMPARE(CellPicture(CellPic::Virus, px).deviceIndependentSize(), QSizeF(px, px));
+}
+
+void TestUiWindow::smallestSizeIsSetSize()
+{
+    UiFixture f;
+    // The window cannot be made smaller than the size SetSize gives.
+    QCOMPARE(f.window->centralWidget()->minimumSize(), kDesignClient);
+    const QSize frame = f.window->size() - f.window->centralWidget()->size();
+    f.window->resize(400, 300);
+    QTest::qWait(20);
+    QCOMPARE(f.window->centralWidget()->size(), kDesignClient);
+    QCOMPARE(f.window->minimumSize(), kDesignClient + frame);
+    QCOMPARE(f.window->DisplayScale(), 1.0);
+}
+
+void TestUiWindow::newGameKeepsPlayersSize()
+{
+    UiFixture f([] {
+        CurOpts().bDebug = true;
+        CurOpts().bSound = false;
+    });
+    const QSize client(1596, 1078);
+    QVERIFY(ResizeClient(f.window, client));
+    const QSize outer = f.window->size();
+    const QStringList sizeBefore = LogLinesWith(QStringLiteral("{{ SetSize }}"));
+    QCOMPARE(sizeBefore.size(), 1);
+
+    StartGame();
+    QTest::qWait(20);
+    QCOMPARE(f.window->size(), outer);
+    QCOMPARE(f.window->centralWidget()->size(), client);
+    QCOMPARE(f.window->DisplayScale(), 2.0);
+    // The traced numbers are the design's twips, as at the smallest size.
+    const QStringList size = LogLinesWith(QStringLiteral("{{ SetSize }}"));
+    const QStringList grid = LogLinesWith(QStringLiteral("{{ SetGrid }}"));
+    QCOMPARE(size.size(), 2);
+    QCOMPARE(size.last(), QStringLiteral("{{ SetSize }} (variables) frmMain.Height=8691 frmMain.Width=11976 "
+                                         "frmMain..pctInfoBar.Width=11976"));
+    QCOMPARE(grid.last(), QStringLiteral("{{ SetGrid }} (variables) frmMain.grdMap.Cols/Rows=24/14 "
+                                         "frmMain.grdMap.Height/Width=6986/11976 nCellSize=480"));
+    QCOMPARE(f.window->WindowWidthTwips(), 11976);
+    QVERIFY(f.strayBoxes.isEmpty());
+}
+
+void TestUiWindow::f11TogglesFullScreen()
+{
+    UiFixture f([] { CurOpts().bDebug = true; });
+    QCOMPARE(f.window->FullScreenAction()->shortcut(), QKeySequence(Qt::Key_F11));
+    // A window shortcut, in no menu.
+    QVERIFY(f.window->FullScreenAction()->associatedObjects().contains(f.window));
+    for (QAction* menu : f.window->menuBar()->actions())
+        QVERIFY(!menu->menu()->actions().contains(f.window->FullScreenAction()));
+
+    const Coord mouse = gctPlayerPos;
+    const int keysBefore = LogLinesWith(QStringLiteral("frmMain.Form_KeyPress")).size();
+    QTest::keyClick(f.window, Qt::Key_F11);
+    QTRY_VERIFY(f.window->isFullScreen());
+    QTest::keyClick(f.window, Qt::Key_F11);
+    QTRY_VERIFY(!f.window->isFullScreen());
+    // The game saw no key.
+    QCOMPARE(LogLinesWith(QStringLiteral("frmMain.Form_KeyPress")).size(), keysBefore);
+    QCOMPARE(gctPlayerPos.nX, mouse.nX);
+    QCOMPARE(gctPlayerPos.nY, mouse.nY);
+    QCOMPARE(gnMoveCount, int16_t(0));
+}
+
+void TestUiWindow::sizeAndStateComeBack_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << int(Qt::WindowNoState);
+    QTest::newRow("maximized") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+}
+
+void TestUiWindow::sizeAndStateComeBack()
+{
+    QFETCH(int, state);
+    QTemporaryDir settingsDir;
+    const QString settings = settingsDir.filePath(QStringLiteral("window.conf"));
+    auto quiet = [] { CurOpts().bSound = false; };
+
+    QRect normal;
+    {
+        UiFixture first(quiet, 7, settings);
+        QVERIFY(ResizeClient(first.window, QSize(1197, 809)));
+        first.window->move(40, 30);
+        QTest::qWait(20);
+        normal = first.window->geometry();
+        first.window->setWindowState(Qt::WindowStates(state));
+        QTRY_COMPARE(int(first.window->windowState()), state);
+        // Quit, the program's only way out, keeps the window's state.
+        AnswerNextBox(QStringLiteral("cmdYes"));
+        first.Item(QStringLiteral("menQuit"))->trigger();
+        QCOMPARE(first.ended, 1);
+    }
+    QVERIFY(QFile::exists(settings));
+    QSettings file(settings, QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/width")).toInt(), normal.width());
+    QCOMPARE(file.value(QStringLiteral("MainWindow/maximized")).toBool(), state == Qt::WindowMaximized);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/fullScreen")).toBool(), state == Qt::WindowFullScreen);
+
+    UiFixture second(quiet, 7, settings);
+    QTRY_COMPARE(int(second.window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)), state);
+    const QRect back = state == Qt::WindowNoState ? second.window->geometry() : second.window->normalGeometry();
+    QCOMPARE(back.size(), normal.size());
+    QCOMPARE(back.topLeft(), normal.topLeft());
+    if (state == Qt::WindowNoState) QCOMPARE(second.window->DisplayScale(), 1.5);
+}
+
+void TestUiWindow::placeOffEveryScreenIgnored()
+{
+    QTemporaryDir settingsDir;
+    const QString settings = settingsDir.filePath(QStringLiteral("window.conf"));
+    SetWindowSettingsPath(settings);
+    WindowPlacement far;
+    far.normal = QRect(9000, 7000, 1000, 700);
+    far.valid = true;
+    QVERIFY(SaveWindowPlacement(far));
+
+    UiFixture f({}, 7, settings);
+    // The size comes back; the place is the middle of the screen.
+    QCOMPARE(f.window->size(), QSize(1000, 700));
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY(qAbs(f.window->geometry().center().x() - screen.center().x()) <= 4);
+    QVERIFY(qAbs(f.window->geometry().center().y() - screen.center().y()) <= 4);
+}
+
+void TestUiWindow::liesOnAScreen_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("on");
+    // Two screens side by side.
+    QTest::newRow("on the first") << QRect(100, 100, 800, 600) << true;
+    QTest::newRow("half off to the left") << QRect(-350, 50, 800, 600) << true;
+    QTest::newRow("across both") << QRect(1500, 0, 800, 600) << true;
+    QTest::newRow("on the second") << QRect(2200, 300, 800, 600) << true;
+    QTest::newRow("title above the top") << QRect(100, -20, 800, 600) << false;
+    QTest::newRow("off to the right") << QRect(3900, 100, 800, 600) << false;
+    QTest::newRow("below both") << QRect(100, 1300, 800, 600) << false;
+    QTest::newRow("mostly off to the left") << QRect(-500, 100, 800, 600) << false;
+}
+
+void TestUiWindow::liesOnAScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, on);
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1200)};
+    QCOMPARE(LiesOnAScreen(area, screens), on);
+}
+
+void TestUiWindow::windowIconFromSvg()
+{
+    SetUpApplication();
+    const QIcon icon = QApplication::windowIcon();
+    // Sizes of its own, so the window system asks for no larger ones.
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+    const QImage got = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage want = RenderSvg(QStringLiteral(":/assets/pictures/ombrix.svg"), QSize(32, 32), 1.0)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(got.size(), QSize(32, 32));
+    QCOMPARE(got, want);
+    int opaque = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) opaque += qAlpha(got.pixel(x, y)) > 128;
+    QVERIFY(opaque > 200);
+}
+
+QTEST_MAIN(TestUiWindow)
+#include "test_ui_window.moc"
