@@ -118,8 +118,10 @@ private slots:
 
         auto titles = std::make_shared<QStringList>();
         auto text = std::make_shared<QString>();
-        RunModals({[text](QWidget* w) {
+        auto flags = std::make_shared<Qt::WindowFlags>();
+        RunModals({[text, flags](QWidget* w) {
                       if (auto* box = qobject_cast<QMessageBox*>(w)) *text = box->text();
+                      *flags = w->windowFlags();
                       Press(QStringLiteral("cmdOK"))(w);
                   }},
                   titles);
@@ -129,6 +131,10 @@ private slots:
         QCOMPARE(*text, QStringLiteral("Ombrix is already running from this folder (process %1).  "
                                        "Close it before starting another.")
                             .arg(first.Pid()));
+        // Framed as the game's other boxes: a close button only.
+        QVERIFY(flags->testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags->testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags->testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(second.OtherPid(), first.Pid());
         QCOMPARE(FolderEntries(), before);
         QCOMPARE(ReadFile(kFolderLockName), lockBefore);

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "ui/dialogframe.h"
+
 namespace {
 
 // How long a second game waits for the details of a lock that the first
@@ -80,6 +82,7 @@ bool FolderLock::TakeOrTell()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Ombrix"), AlreadyRunningText(m_nOtherPid),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("msgAlreadyRunning"));
+    box.setWindowFlags(kDialogFlags);
     box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     box.exec();
     return false;
