@@ -242,6 +242,37 @@ private slots:
         }
     }
 
+    // The options are read through the same layer: a failed open or read
+    // takes the load's failure path with the layer's error.
+    void optionsLoadFailureIsReported_data()
+    {
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("open") << 1 << EACCES << QStringLiteral("Error (75): Path/File access error");
+        QTest::newRow("read") << 2 << EIO << QStringLiteral("Error (57): Device I/O error");
+    }
+    void optionsLoadFailureIsReported()
+    {
+        QFETCH(int, failAt);
+        QFETCH(int, err);
+        QFETCH(QString, error);
+        GameFixture fx;
+        CurOpts().bGrid = false;
+        QVERIFY(SaveOptions());
+        ResetOptionsModule();
+        {
+            OpSeam seam;
+            seam.failAt = failAt;
+            seam.err = err;
+            LoadOptions();
+            QCOMPARE(seam.ops, (QStringList{"open ombrix.opt", "read ombrix.opt"}.mid(0, failAt)));
+        }
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
+        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(error), qPrintable(fx.view.boxes[0].szMesg));
+        QVERIFY(CurOpts().bGrid);
+    }
+
     // A link planted at the lists' temporary name, pointing at a file
     // elsewhere (or at nothing): neither a load nor a write touches what it
     // points at, and the temporary file they make in its place is a plain

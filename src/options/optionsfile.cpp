@@ -6,9 +6,6 @@
 // their texts read exactly as they always did.
 #include "options/optionsfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "debuglog/debuglog.h"
 #include "platform/diskfile.h"
 #include "platform/textformat.h"
@@ -59,21 +56,12 @@ void RepairProfileInUse(OptionProfile& op)
 
 bool ReadWholeFile(const QString& name, QByteArray& bytes, FileError& err)
 {
-    QFile f(name);
-    if (!QFileInfo::exists(name)) {
-        err = FileError::FileNotFound();
-        return false;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        err = FileError::PathFileAccess();
-        return false;
-    }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        err = FileError::DeviceIO();
-        return false;
-    }
-    return true;
+    // Through the file layer the saves use: the bare name goes to the
+    // system as bytes, and the tests' fault seam sees the read too.
+    FileFailure failure;
+    if (ReadFileBytes(name, bytes, failure)) return true;
+    err = failure.Error();
+    return false;
 }
 
 void UseDefaults()
