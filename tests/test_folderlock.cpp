@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -145,6 +147,39 @@ private slots:
         QCOMPARE(second.Take(), FolderLock::State::Held);
         QCOMPARE(ReadFile(kFolderLockName).split('\n').value(0),
                  QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    // The lock of a game that crashed, where it cannot be removed (as in a
+    // folder that has since become read-only; here it is held locked, which
+    // stops its removal even for the super-user): no lock can be made, and
+    // the game runs without one rather than name a game that has ended.
+    void lockOfAnEndedGameThatCannotBeRemoved()
+    {
+        InFreshFolder folder;
+        qint64 nDead = 0;
+        {
+            OtherGame crashed;
+            QVERIFY(crashed.WaitUntilHeld());
+            nDead = crashed.Pid();
+            crashed.Kill();
+        }
+        QVERIFY(QFileInfo::exists(kFolderLockName));
+        const int fd = ::open(QFile::encodeName(kFolderLockName).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const QByteArray lockBefore = ReadFile(kFolderLockName);
+        QCOMPARE(lockBefore.split('\n').value(0), QByteArray::number(nDead));
+
+        FolderLock lock;
+        const FolderLock::State state = lock.Take();
+        const qint64 nOther = lock.OtherPid();
+        ::close(fd);
+        QCOMPARE(int(state), int(FolderLock::State::Unavailable));
+        QCOMPARE(nOther, qint64(0));
+        QCOMPARE(ReadFile(kFolderLockName), lockBefore);
+
+        // Once it can be removed, the next game takes it over.
+        QCOMPARE(int(lock.Take()), int(FolderLock::State::Held));
     }
 
     void theMessage_data()

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -35,6 +38,14 @@ LockEntry Inspect(const QString& name)
     return e;
 }
 
+// The game named in a lock has ended: it ran on this machine and its
+// process is gone.
+bool HasEnded(qint64 nPid, const QString& host)
+{
+    if (nPid <= 0 || host != QSysInfo::machineHostName()) return false;
+    return ::kill(static_cast<pid_t>(nPid), 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 FolderLock::FolderLock(const QString& name) : m_lock(name), m_name(name)
@@ -61,10 +72,23 @@ FolderLock::State FolderLock::Take()
         // details yet; one that is ending may be removing it.
         QString host, app;
         bool bGone = false;
+        bool bEnded = false;
         for (int waited = 0; waited <= kDetailsWaitMs && !bGone; waited += 50) {
-            if (m_lock.getLockInfo(&m_nOtherPid, &host, &app)) return State::HeldElsewhere;
+            if (m_lock.getLockInfo(&m_nOtherPid, &host, &app)) {
+                if (!HasEnded(m_nOtherPid, host)) return State::HeldElsewhere;
+                bEnded = true;
+                break;
+            }
             QThread::msleep(50);
             bGone = !Inspect(m_name).bExists;
+        }
+        if (bEnded) {
+            // tryLock takes over the lock of a game that has ended. One that
+            // still stands after another try cannot be removed (a folder
+            // that has become read-only): no lock can be made here.
+            m_nOtherPid = 0;
+            if (attempt == 0) continue;
+            return State::Unavailable;
         }
         if (bGone) continue;
         // A file without details that is not new is broken (a run that
