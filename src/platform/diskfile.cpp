@@ -208,7 +208,9 @@ FileError FileFailure::Error() const
     case EFBIG:
         return FileError::DiskFull();
     case ENOENT:
-        // Reading a file that is not there; when creating, the folder is.
+        // An open, to read or to create, that finds no file or no folder is
+        // "File not found"; any other step whose name has gone is an access
+        // error.
         return op == FileOp::Open || op == FileOp::Read ? FileError::FileNotFound() : FileError::PathFileAccess();
     case EACCES:
     case EPERM:
