@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/cipher.h"
 #include "score/highscorefile.h"
 #include "score/highscores.h"
-#include "ui/screen/view.h"
+#include "screen/view.h"
 
 namespace {
 

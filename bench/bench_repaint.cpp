@@ -22,7 +22,7 @@
 
 #include "engine/engine.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"

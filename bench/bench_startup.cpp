@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"

@@ -13,11 +13,11 @@
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/view.h"
+#include "screen/view.h"
 
 namespace {
 

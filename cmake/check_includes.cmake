@@ -1,13 +1,21 @@
 # The include rules of the source tree, run by CTest as the test
-# include_rules:
-#   - the rule folders (src/engine, src/score, src/options, src/debuglog,
-#     src/platform), the screen seam src/ui/screen and the session's rules
-#     (src/ui/session.*) include nothing of src/ui but src/ui/screen, and no
-#     Qt Widgets header; the windows among them (frm*.cpp and their frm*.h)
-#     are exempt;
-#   - src/platform, the ground floor, includes nothing of the project outside
-#     itself.
-# Every broken rule is listed as "file:line: #include ... (why)".
+# include_rules. The tree is a house of floors, and every include points
+# down (or stays in its own folder):
+#
+#   8  main.cpp
+#   7  ui/         every window and widget
+#   6  session/    windowless start-up, New Game, Quit, settings, debug menu
+#   5  engine/  options/
+#   4  debuglog/  score/
+#   3  screen/     the seam the rules draw through
+#   2  trace/  state/
+#   1  platform/  launcher/
+#
+# Each folder below names the folders it may include; a folder missing from
+# the table is an error too, so a new folder has to be given its floor.
+# Qt Widgets headers are allowed in ui/ and main.cpp alone. The generated
+# version header (ombrixversion.h) may be included by platform/ and
+# launcher/. Every broken rule is listed as "file:line: #include ... (why)".
 #
 #   cmake -DSOURCE_DIR=<repo>/src -DWIDGETS_DIR=<the QtWidgets include folder>
 #         -P cmake/check_includes.cmake
@@ -20,22 +28,32 @@ if(NOT IS_DIRECTORY "${WIDGETS_DIR}")
   message(FATAL_ERROR "WIDGETS_DIR (the QtWidgets include folder) is not set or not a folder: '${WIDGETS_DIR}'")
 endif()
 
-set(rule_folders engine score options debuglog platform ui/screen)
-set(rule_files ui/session.h ui/session.cpp)
+set(may_platform "")
+set(may_launcher "")
+set(may_trace platform)
+set(may_state platform)
+set(may_screen platform trace state)
+set(may_debuglog platform trace state screen)
+set(may_score platform trace state screen)
+set(may_engine platform trace state screen debuglog score)
+set(may_options platform trace state screen debuglog)
+set(may_session platform trace state screen debuglog score engine options)
+set(may_ui platform trace state screen debuglog score engine options session)
+set(may_main.cpp platform launcher trace state screen debuglog score engine options session ui)
+set(folders platform launcher trace state screen debuglog score engine options session ui main.cpp)
+set(widgets_allowed ui main.cpp)
+set(version_header_allowed platform launcher)
+
 set(broken "")
 set(checked 0)
 
-set(files ${rule_files})
-foreach(folder IN LISTS rule_folders)
-  file(GLOB_RECURSE in_folder RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
-  list(APPEND files ${in_folder})
-endforeach()
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
 list(SORT files)
 
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" folder "${file}")
-  get_filename_component(name "${file}" NAME)
-  if(name MATCHES "^frm")
+  if(NOT folder IN_LIST folders)
+    list(APPEND broken "${file}: (src/${folder} has no floor in cmake/check_includes.cmake)")
     continue()
   endif()
   math(EXPR checked "${checked} + 1")
@@ -45,14 +63,21 @@ foreach(file IN LISTS files)
     math(EXPR line_no "${line_no} + 1")
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(target "${CMAKE_MATCH_1}")
-      if(target MATCHES "^ui/" AND NOT target MATCHES "^ui/screen/" AND NOT target IN_LIST rule_files)
-        list(APPEND broken "${file}:${line_no}: ${line}   (a rule file includes ui/ outside ui/screen/)")
-      elseif(folder STREQUAL "platform" AND target MATCHES "/" AND NOT target MATCHES "^platform/")
-        list(APPEND broken "${file}:${line_no}: ${line}   (src/platform includes a folder above it)")
+      if(target MATCHES "^([^/]+)/")
+        set(to "${CMAKE_MATCH_1}")
+        if(NOT to STREQUAL folder AND NOT to IN_LIST may_${folder})
+          list(APPEND broken "${file}:${line_no}: ${line}   (src/${folder} may not include src/${to})")
+        endif()
+      elseif(target STREQUAL "ombrixversion.h")
+        if(NOT folder IN_LIST version_header_allowed)
+          list(APPEND broken "${file}:${line_no}: ${line}   (the version comes from platform/version.h)")
+        endif()
+      else()
+        list(APPEND broken "${file}:${line_no}: ${line}   (an include names its folder)")
       endif()
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets/)?([^>/]+)>")
-      if(CMAKE_MATCH_1 OR EXISTS "${WIDGETS_DIR}/${CMAKE_MATCH_2}")
-        list(APPEND broken "${file}:${line_no}: ${line}   (a rule file includes a Qt Widgets header)")
+      if((CMAKE_MATCH_1 OR EXISTS "${WIDGETS_DIR}/${CMAKE_MATCH_2}") AND NOT folder IN_LIST widgets_allowed)
+        list(APPEND broken "${file}:${line_no}: ${line}   (src/${folder} includes a Qt Widgets header)")
       endif()
     endif()
   endforeach()

@@ -5,9 +5,10 @@
 #include <QTest>
 
 #include "debuglog/debuglog.h"
+#include "session/statedump.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
 

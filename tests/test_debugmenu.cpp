@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "debuglog/debuglog.h"
-#include "debuglog/debugmenu.h"
-#include "debuglog/frmDebugMark.h"
+#include "trace/tracelog.h"
+#include "session/debugmenu.h"
+#include "ui/frmDebugMark.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 class TestDebugMenu : public QObject {
     Q_OBJECT

@@ -14,15 +14,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/gamestate.h"
+#include "state/gamestate.h"
 #include "gamefixture.h"
 #include "testfiles.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/diskfile.h"
 #include "score/highscorefile.h"
 #include "score/highscores.h"
-#include "ui/session.h"
+#include "session/session.h"
 
 namespace {
 

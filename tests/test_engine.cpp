@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/score.h"
-#include "ui/screen/progbarmodel.h"
+#include "screen/progbarmodel.h"
 
 namespace {
 

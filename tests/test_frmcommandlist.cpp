@@ -10,14 +10,14 @@
 #include <QTest>
 #include <memory>
 
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "modal.h"
-#include "options/frmCommandList.h"
-#include "options/frmSelect.h"
+#include "ui/frmCommandList.h"
+#include "ui/frmSelect.h"
 #include "options/keynames.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "engine/gamestate.h"
+#include "state/gamestate.h"
 #include "gamefixture.h"
 #include "testfiles.h"
 #include "modal.h"
-#include "options/profiles.h"
-#include "score/frmHighScore.h"
+#include "state/profiles.h"
+#include "ui/frmHighScore.h"
 #include "score/highscores.h"
 #include "score/score.h"
 

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <memory>
 
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "gamefixture.h"
 #include "modal.h"
-#include "options/frmSelect.h"
-#include "options/profiles.h"
+#include "ui/frmSelect.h"
+#include "state/profiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "options/keynames.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 class TestKeyNames : public QObject {
     Q_OBJECT

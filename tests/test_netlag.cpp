@@ -4,8 +4,8 @@
 
 #include "engine/engine.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
-#include "ui/screen/progbarmodel.h"
+#include "state/profiles.h"
+#include "screen/progbarmodel.h"
 
 class TestNetLag : public QObject {
     Q_OBJECT

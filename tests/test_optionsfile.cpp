@@ -10,7 +10,7 @@
 #include "gamefixture.h"
 #include "testfiles.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gamefixture.h"
 #include "options/profileedits.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 class TestProfileEdits : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/score.h"
 
 class TestScore : public QObject {

@@ -2,10 +2,10 @@
 // call and the timed pause.
 #include <QTest>
 
-#include "engine/gamestate.h"
+#include "state/gamestate.h"
 #include "gamefixture.h"
-#include "options/profiles.h"
-#include "ui/screen/seam.h"
+#include "state/profiles.h"
+#include "screen/seam.h"
 
 class TestSeam : public QObject {
     Q_OBJECT

@@ -6,15 +6,15 @@
 #include <QTest>
 #include <functional>
 
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/seam.h"
-#include "ui/session.h"
+#include "screen/seam.h"
+#include "session/session.h"
 
 class TestSession : public QObject {
     Q_OBJECT

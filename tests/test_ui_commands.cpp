@@ -8,10 +8,10 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "modal.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/score.h"
 #include "ui/progbar.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 #include "ui_fixture.h"
 
 class TestUiCommands : public QObject {

@@ -10,14 +10,14 @@
 #include <functional>
 #include <memory>
 
-#include "debuglog/frmDebugMark.h"
+#include "ui/frmDebugMark.h"
 #include "modal.h"
-#include "options/frmCommandList.h"
-#include "options/frmSelect.h"
-#include "score/frmHighScore.h"
+#include "ui/frmCommandList.h"
+#include "ui/frmSelect.h"
+#include "ui/frmHighScore.h"
 #include "ui/dialogframe.h"
 #include "ui/frmMsgBox.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/score.h"
 #include "ui/cellpictures.h"
 #include "ui/keyinput.h"

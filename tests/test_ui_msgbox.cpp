@@ -6,7 +6,7 @@
 
 #include "modal.h"
 #include "ui/frmMsgBox.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 #include "ui/twips.h"
 #include "ui_fixture.h"
 

@@ -23,7 +23,7 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "ui_fixture.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "ui/appsetup.h"
 #include "ui/cellpictures.h"
 #include "ui/mapgrid.h"

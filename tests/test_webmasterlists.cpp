@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "engine/gamestate.h"
+#include "state/gamestate.h"
 #include "gamefixture.h"
 #include "testfiles.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "score/webmasterlists.h"

@@ -1,207 +1,50 @@
-// The trace call and the log file. Every write goes straight to the file
-// (an unbuffered handle), so a crash leaves the trace up to its last record.
 #include "debuglog/debuglog.h"
 
 #include <QFile>
 
-#include <charconv>
-
-#include "engine/gamestate.h"
-#include "options/profiles.h"
 #include "platform/textformat.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/seam.h"
+#include "screen/view.h"
+#include "state/gamestate.h"
+#include "state/profiles.h"
 
 namespace {
 
-QFile gLogFile;
-
-const QString kStarLine(64, QLatin1Char('*'));
-const QString kBarLine(64, QLatin1Char('|'));
-
-bool WriteRaw(const QByteArray& bytes)
-{
-    if (!gLogFile.isOpen()) return false;
-    return gLogFile.write(bytes) == bytes.size();
-}
-
-void AppendLine(QByteArray& out, const QString& line)
-{
-    AppendLatin1(out, line);
-    out += "\r\n";
-}
-
-void AppendNumber(QByteArray& out, long long v)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr - buf);
-}
-
-QStringList SeparatorLines(int16_t nStyle)
-{
-    switch (nStyle) {
-    case 2: return {kBarLine};
-    case 3:
-        return {QString(), QStringLiteral("#-").repeated(45), QStringLiteral("-#").repeated(45)};
-    default: return {kStarLine};
-    }
-}
-
-QByteArray HeaderBytes()
-{
-    QByteArray out;
-    for (const QString& l : {kBarLine, QStringLiteral("| OMBRIX"),
-                             QStringLiteral("| version: ") + kProgramVersion,
-                             QStringLiteral("| ") + NowText(), kBarLine})
-        AppendLine(out, l);
-    return out;
-}
-
+// Logging goes off, and the Debug menu with it; the box is shown unless the
+// open was a quiet one.
 void OpenFailed(bool bQuiet)
 {
-    gLogFile.close();
+    TraceCloseFile();
     CurOpts().bDebug = false;
-    if (!bQuiet) {
-        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
-                QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
-    }
+    if (!bQuiet) ShowDebugOpenFailed();
     View().HideDebugMenu();
 }
 
 } // namespace
 
-QString DebugValue::Text() const
+void ShowDebugOpenFailed()
 {
-    switch (m_kind) {
-    case Kind::Empty: return QString();
-    case Kind::Int: return QString::number(m_int);
-    case Kind::Flag: return m_int ? QStringLiteral("True") : QStringLiteral("False");
-    case Kind::Text: return m_text;
-    case Kind::DateTime: return FormatDateTime(m_when);
-    }
-    return QString();
-}
-
-void AppendLatin1(QByteArray& out, QStringView text)
-{
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char* dst = out.data() + at;
-    for (QChar c : text) *dst++ = c.unicode() < 256 ? char(c.unicode()) : '?';
-}
-
-void DebugValue::AppendTo(QByteArray& out) const
-{
-    switch (m_kind) {
-    case Kind::Empty: break;
-    case Kind::Int: AppendNumber(out, m_int); break;
-    case Kind::Flag: out += m_int ? "True" : "False"; break;
-    case Kind::Text: AppendLatin1(out, m_text); break;
-    case Kind::DateTime: AppendLatin1(out, FormatDateTime(m_when)); break;
-    }
-}
-
-void AppendRecordLine(QByteArray& out, const DebugRec& rec)
-{
-    out += "{{ ";
-    AppendLatin1(out, rec.szProc);
-    out += " }}";
-    if (rec.bBegin) out += " [BEGIN]";
-    auto addSlots = [&out](const char* heading, const QString* names, const DebugValue* values) {
-        if (names[1].isEmpty() && names[2].isEmpty() && names[3].isEmpty()) return;
-        out += heading;
-        for (int i = 1; i <= 3; ++i) {
-            if (names[i].isEmpty()) continue;
-            out += ' ';
-            AppendLatin1(out, names[i]);
-            out += '=';
-            values[i].AppendTo(out);
-        }
-    };
-    addSlots(" (input)", rec.szInName, rec.vInValue);
-    if (!rec.szRetName.isEmpty()) {
-        out += " (return) ";
-        AppendLatin1(out, rec.szRetName);
-        out += '=';
-        rec.vRetValue.AppendTo(out);
-    }
-    addSlots(" (variables)", rec.szVarName, rec.vVarValue);
-}
-
-QString DebugRecordLine(const DebugRec& rec)
-{
-    QByteArray line;
-    AppendRecordLine(line, rec);
-    return QString::fromLatin1(line);
-}
-
-void DebugWriteLines(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& l : lines) AppendLine(out, l);
-    WriteRaw(out);
-}
-
-bool DebugFileIsOpen()
-{
-    return gLogFile.isOpen();
-}
-
-void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
-{
-    // One buffer, reused, and one write per record.
-    static QByteArray out;
-    out.clear();
-    if (bSeparator) {
-        for (const QString& l : SeparatorLines(bDumpAll ? 3 : 1)) AppendLine(out, l);
-    }
-    AppendRecordLine(out, rec);
-    out += "\r\n";
-    if (!rec.szComment.isEmpty()) {
-        out += "     --> ";
-        AppendLatin1(out, rec.szComment);
-        out += "\r\n";
-    }
-    WriteRaw(out);
-    if (bDumpAll) DebugWriteAll();
-}
-
-void DebugSeparator(int16_t nStyle)
-{
-    DebugWriteLines(SeparatorLines(nStyle));
-}
-
-void DebugHeader()
-{
-    WriteRaw(HeaderBytes());
+    ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
+            QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
 }
 
 void DebugOpen(bool bClear, bool bQuiet)
 {
-    gLogFile.close();
-    gLogFile.setFileName(kDebugLogName);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
-                                     (bClear ? QIODevice::Truncate : QIODevice::Append);
-    if (!gLogFile.open(mode)) {
-        OpenFailed(bQuiet);
-        return;
-    }
-    if (!WriteRaw(HeaderBytes())) OpenFailed(bQuiet);
+    if (!TraceOpenFile(bClear) || !DebugHeader()) OpenFailed(bQuiet);
 }
 
 void DebugEnd()
 {
-    DebugWriteLines({kStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
+    DebugWriteLines({kTraceStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
                      QStringLiteral("Exit Program - ") + NowText(), QString()});
-    gLogFile.close();
+    TraceCloseFile();
 }
 
 void DebugClear()
 {
     DebugEnd();
     DebugOpen(true, false);
-    if (CurOpts().bDebug) DebugWriteLines({QStringLiteral("| Log cleared"), kBarLine});
+    if (CurOpts().bDebug) DebugWriteLines({QStringLiteral("| Log cleared"), kTraceBarLine});
 }
 
 void DebugSavePrompt()
@@ -213,13 +56,5 @@ void DebugSavePrompt()
 
 void DebugReopenAppend()
 {
-    gLogFile.close();
-    gLogFile.setFileName(kDebugLogName);
-    if (!gLogFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        OpenFailed(true);
-}
-
-void DebugResetForTests()
-{
-    gLogFile.close();
+    if (!TraceOpenFile(false)) OpenFailed(true);
 }

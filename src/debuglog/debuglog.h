@@ -1,114 +1,17 @@
-// The debug log: the trace call that nearly every procedure makes while the
-// current profile's bDebug is on, and the log file's opening, clearing and
-// closing.
+// The debug log file's life: opening it (and the box when that fails),
+// clearing it, ending it, the question whether to keep it, and the reopen
+// every 50th game. The records themselves are written by trace/tracelog.h.
 #pragma once
 
-#include <QDateTime>
-#include <QString>
-#include <cstdint>
+#include "trace/tracelog.h"
 
-#include "ombrixversion.h"
-
-// A value in a trace record: an integer, a text, a flag, a date-time or
-// nothing.
-class DebugValue {
-public:
-    DebugValue() = default;
-    DebugValue(short v) : m_kind(Kind::Int), m_int(v) {}
-    DebugValue(int v) : m_kind(Kind::Int), m_int(v) {}
-    DebugValue(long v) : m_kind(Kind::Int), m_int(v) {}
-    DebugValue(long long v) : m_kind(Kind::Int), m_int(v) {}
-    DebugValue(bool v) : m_kind(Kind::Flag), m_int(v ? 1 : 0) {}
-    DebugValue(const QString& v) : m_kind(Kind::Text), m_text(v) {}
-    DebugValue(const char* v) : m_kind(Kind::Text), m_text(QString::fromLatin1(v)) {}
-    DebugValue(const QDateTime& v) : m_kind(Kind::DateTime), m_when(v) {}
-
-    // Integers in plain decimal, flags "True"/"False", texts unchanged,
-    // nothing as an empty text, a date-time in the system's formats.
-    QString Text() const;
-    // Appends the text in the log's single-byte code page.
-    void AppendTo(QByteArray& out) const;
-    bool IsEmpty() const { return m_kind == Kind::Empty; }
-
-private:
-    enum class Kind : uint8_t { Empty, Int, Flag, Text, DateTime };
-    Kind m_kind = Kind::Empty;
-    long long m_int = 0;
-    QString m_text;
-    QDateTime m_when;
-};
-
-// One trace record. The name and value slots are indexed 1 to 3; a slot is
-// used when its name is not empty.
-struct DebugRec {
-    QString szProc;
-    bool bBegin = false;
-    QString szInName[4];
-    DebugValue vInValue[4];
-    QString szRetName;
-    DebugValue vRetValue;
-    QString szVarName[4];
-    DebugValue vVarValue[4];
-    QString szComment;
-
-    DebugRec() = default;
-    explicit DebugRec(const QString& proc, bool begin = false) : szProc(proc), bBegin(begin) {}
-
-    DebugRec& In(int i, const QString& name, const DebugValue& value)
-    {
-        szInName[i] = name;
-        vInValue[i] = value;
-        return *this;
-    }
-    DebugRec& Var(int i, const QString& name, const DebugValue& value)
-    {
-        szVarName[i] = name;
-        vVarValue[i] = value;
-        return *this;
-    }
-    DebugRec& Ret(const QString& name, const DebugValue& value)
-    {
-        szRetName = name;
-        vRetValue = value;
-        return *this;
-    }
-    DebugRec& Comment(const QString& text)
-    {
-        szComment = text;
-        return *this;
-    }
-};
-
-// The record as its one line of text ("{{ proc }} ...").
-QString DebugRecordLine(const DebugRec& rec);
-// The same, appended in the log's single-byte code page, without line end.
-void AppendRecordLine(QByteArray& out, const DebugRec& rec);
-// Appends text in the log's code page: characters outside Latin-1 become "?".
-void AppendLatin1(QByteArray& out, QStringView text);
-
-// The trace call. Callers call it only while logging is on.
-void DebugWrite(const DebugRec& rec, bool bSeparator = false, bool bDumpAll = false);
-
-// Separator styles: 1 star line, 2 bar line, 3 marker block.
-void DebugSeparator(int16_t nStyle);
-void DebugHeader();
+// A quiet open shows no box when it fails; the caller may show it later.
 void DebugOpen(bool bClear, bool bQuiet);
+// The box that says the log could not be opened.
+void ShowDebugOpenFailed();
 void DebugEnd();
 void DebugClear();
 void DebugSavePrompt();
 // Every 50th game: close the file and open it again for appending, without
 // a header.
 void DebugReopenAppend();
-// The full state dump.
-void DebugWriteAll();
-
-// Writes lines to the open log, each ended by CR LF, in one write.
-void DebugWriteLines(const QStringList& lines);
-bool DebugFileIsOpen();
-
-// The log file's name, relative to the current directory.
-inline const QString kDebugLogName = QStringLiteral("OmbrixDebug.log");
-inline const QString kProgramVersion = QStringLiteral(OMBRIX_VERSION);
-
-// Closes the file without writing (tests).
-void DebugResetForTests();

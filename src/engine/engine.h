@@ -1,13 +1,15 @@
 // The game's procedures: game and site setup, the player's commands, the
-// virus turn, net lag, site end and death.
+// virus turn, net lag, site end and death. Each group below is defined in the
+// file its comment names; the map look-ups are in engine/board.h.
 #pragma once
 
 #include <QColor>
 #include <cstdint>
 
-#include "engine/gamestate.h"
+#include "engine/board.h"
+#include "state/gamestate.h"
 
-// Game start and site setup.
+// Game start and site setup (sitesetup.cpp).
 void StartGame();
 void InitBoard();
 void InitMap();
@@ -15,12 +17,12 @@ void ResetObjects();
 void PlacePlayer();
 void PlaceVirus();
 
-// The key dispatcher: one turn for the character code the main window
+// The key dispatcher and the moves: one turn for the character code the main window
 // passes on (playercommands.cpp; traced as "frmMain.Form_KeyPress").
 void Form_KeyPress(int16_t KeyAscii);
 bool MovePlayer(Coord ctPlayer);
 
-// The virus turn.
+// The virus turn (virusturn.cpp).
 void VirusTurn();
 void VirusPhase();
 void MoveVirus();
@@ -28,14 +30,14 @@ void CheckVirusCrash();
 void CheckVirusInfected();
 void KillVirus(int16_t nVirus, int16_t nEvent);
 
-// Net lag.
+// Net lag (netlag.cpp).
 enum class LagBand : uint8_t { Blue, Yellow, Red, Timeout };
 void LagDown();
 LagBand CurrentLagBand();
 // Resets the lag to 0 and its display to grey (not on Easy).
 void ResetLagDisplay();
 
-// Site end and death.
+// Site end and death (siteend.cpp).
 void NewSite();
 // The causes of death, which choose PlayerDead's message.
 constexpr int16_t kDeathWalkedIntoVirus = 1;

@@ -1,10 +1,10 @@
 // Net lag: links raise it, every tick lowers it by one turn, and its band
 // (blue, yellow, red, timeout) is held as the colour of the lag bar.
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/view.h"
+#include "state/profiles.h"
+#include "screen/progbarmodel.h"
+#include "screen/view.h"
 
 LagBand CurrentLagBand()
 {

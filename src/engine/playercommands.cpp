@@ -3,13 +3,13 @@
 // Form_KeyPress is the engine's: it is named, and traced, after the main
 // window's key event that calls it, but the window only hands it the typed
 // character code (ui/keyinput.h).
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/arith.h"
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/progbarmodel.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The end of a site: the last virus died (NewSite) or the mouse died
 // (PlayerDead), with game over and the offer of another game.
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/arith.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // placement of the mouse and the viruses.
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/arith.h"
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/progbarmodel.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 #include <algorithm>
 #include <cstdlib>

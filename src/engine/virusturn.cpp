@@ -1,13 +1,13 @@
 // The viruses' answer to a command: every live virus steps straight at the
 // mouse, crashes and infected cells destroy viruses, and a virus on the
 // mouse kills it.
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/arith.h"
 #include "score/score.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 void VirusTurn()
 {

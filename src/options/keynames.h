@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 // The five keys that are chosen by name from a key box's list, in list
 // order: "Enter", "Backspace", "Space", "Escape", "Tab".

@@ -9,12 +9,11 @@
 #include "debuglog/debuglog.h"
 #include "platform/diskfile.h"
 #include "platform/textformat.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "platform/version.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 namespace {
-
-const QString kVersion = QStringLiteral(OMBRIX_VERSION);
 
 // The binding a file key stands for, compared exactly, or nullptr.
 int16_t ControlProfile::*BindingField(const QString& key)
@@ -168,7 +167,7 @@ bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& 
 QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
 {
     OptionsWriter w;
-    w.Text("Version", kVersion);
+    w.Text("Version", kProgramVersion);
     w.Text("LastOption", FormatSignedField(nOpt));
     for (qsizetype i = 0; i < opts.size(); ++i) {
         const OptionProfile& op = opts[i];
@@ -226,8 +225,7 @@ void LoadOptions()
                        .Var(1, QStringLiteral("gnOpt"), gnOpt)
                        .Var(2, QStringLiteral("gnOptMax"), gnOptMax));
     } else {
-        ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
-                QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
+        ShowDebugOpenFailed();
     }
 }
 

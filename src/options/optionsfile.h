@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/textfields.h"
 
 inline const QString kOptionsFileName = QStringLiteral("ombrix.opt");

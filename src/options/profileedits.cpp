@@ -1,8 +1,8 @@
 #include "options/profileedits.h"
 
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "options/keynames.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
 namespace {
 

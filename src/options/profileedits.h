@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 // A name the selection dialog returned (gszSelect) and its list position,
 // or -1 for a name that is in no list entry (gnSelIndex).

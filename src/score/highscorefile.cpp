@@ -9,11 +9,11 @@
 // or a full disk keeps the old lists, and every failure is reported.
 #include "score/highscorefile.h"
 
-#include "debuglog/debuglog.h"
-#include "options/profiles.h"
+#include "trace/tracelog.h"
+#include "state/profiles.h"
 #include "platform/diskfile.h"
 #include "score/cipher.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
 namespace {
 

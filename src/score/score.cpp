@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "debuglog/debuglog.h"
-#include "engine/gamestate.h"
-#include "options/profiles.h"
+#include "trace/tracelog.h"
+#include "state/gamestate.h"
+#include "state/profiles.h"
 #include "platform/arith.h"
 #include "platform/textformat.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 int32_t glScore = 0;
 int16_t glScoreMod[5] = {0, 1, 5, 25, 150};

@@ -1,15 +1,15 @@
 // The webmaster lists: qualification and tie rules, the insertion of a
 // finished game's score, the name entry of the new entry and the clearing
 // of lists.
-#include "debuglog/debuglog.h"
-#include "engine/gamestate.h"
-#include "options/profiles.h"
+#include "trace/tracelog.h"
+#include "state/gamestate.h"
+#include "state/profiles.h"
 #include "platform/textformat.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "score/webmasterlists.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
 int16_t gnGlobalSlot = 0;

@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <memory>
 
-#include "debuglog/debuglog.h"
+#include "platform/version.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "ui/screen/view.h"
+#include "screen/view.h"
 
 // The logical size of a cell picture at the window's design size, in pixels.
 constexpr int kCellPicturePx = 32;

@@ -16,7 +16,8 @@
 #include <QThread>
 
 #include "engine/engine.h"
-#include "score/frmHighScore.h"
+#include "session/statedump.h"
+#include "ui/frmHighScore.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMsgBox.h"
 #include "ui/keyinput.h"
@@ -105,6 +106,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
     m_lblDiffT->installEventFilter(this);
 
     InstallView(this);
+    InstallStateDump();
 }
 
 frmMain::~frmMain()

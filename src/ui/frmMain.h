@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "ui/frmHelp.h"
-#include "ui/screen/view.h"
-#include "ui/session.h"
+#include "screen/view.h"
+#include "session/session.h"
 #include "ui/soundplayer.h"
 #include "ui/uifonts.h"
 

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "ui/dialogframe.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 

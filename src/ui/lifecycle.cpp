@@ -4,11 +4,11 @@
 // are the session's (session.cpp).
 #include <QApplication>
 
-#include "debuglog/debuglog.h"
-#include "options/frmCommandList.h"
+#include "platform/version.h"
+#include "ui/frmCommandList.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMain.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
 void frmMain::menControls_Click()
 {

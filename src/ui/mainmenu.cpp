@@ -4,8 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "debuglog/debugmenu.h"
-#include "options/profiles.h"
+#include "session/debugmenu.h"
+#include "state/profiles.h"
+#include "ui/frmDebugMark.h"
 #include "ui/frmMain.h"
 
 QMenu* frmMain::MakeMenu(QMenu* parent, const char* name, const QString& caption)

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "ui/screen/view.h"
+#include "screen/view.h"
 
 class MapGrid : public QWidget {
     Q_OBJECT

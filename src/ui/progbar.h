@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "ui/screen/progbarmodel.h"
+#include "screen/progbarmodel.h"
 
 class ProgBar : public QWidget, public ProgBarModel {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/screen/soundoutput.h"
+#include "screen/soundoutput.h"
 
 // A whole MP3 file decoded to signed 16-bit PCM, interleaved.
 struct DecodedSound {

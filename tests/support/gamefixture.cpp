@@ -5,11 +5,12 @@
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/session.h"
+#include "session/session.h"
+#include "session/statedump.h"
 
 GameFixture::GameFixture()
 {
@@ -18,6 +19,7 @@ GameFixture::GameFixture()
     QDir::setCurrent(m_dir.path());
     DebugResetForTests();
     InstallView(&view);
+    InstallStateDump();
     ResetOptionsModule();
     CurOpts().bSound = true;
     ResetEngineState();

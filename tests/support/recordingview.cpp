@@ -1,6 +1,6 @@
 #include "recordingview.h"
 
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
 RecordingView::RecordingView()
 {

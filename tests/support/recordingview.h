@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/soundoutput.h"
-#include "ui/screen/view.h"
+#include "screen/progbarmodel.h"
+#include "screen/soundoutput.h"
+#include "screen/view.h"
 
 struct RecordedBox {
     QString szMesg;

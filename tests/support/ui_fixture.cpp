@@ -6,12 +6,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "debuglog/debuglog.h"
+#include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "modal.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
 #include "score/score.h"

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/gamestate.h"
+#include "state/gamestate.h"
 #include "ui/frmMain.h"
 #include "ui/soundplayer.h"
 

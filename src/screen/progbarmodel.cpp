@@ -1,4 +1,4 @@
-#include "ui/screen/progbarmodel.h"
+#include "screen/progbarmodel.h"
 
 void ProgBarModel::SetBackColor(const QColor& c)
 {

@@ -1,8 +1,8 @@
-#include "ui/screen/view.h"
+#include "screen/view.h"
 
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/soundoutput.h"
+#include "screen/progbarmodel.h"
+#include "screen/seam.h"
+#include "screen/soundoutput.h"
 
 CellPic PlayerPic(int16_t nDir)
 {

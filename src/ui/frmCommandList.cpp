@@ -1,4 +1,4 @@
-#include "options/frmCommandList.h"
+#include "ui/frmCommandList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,12 +15,12 @@
 
 #include "ui/dialogframe.h"
 
-#include "debuglog/debuglog.h"
-#include "engine/gamestate.h"
-#include "options/frmSelect.h"
+#include "trace/tracelog.h"
+#include "state/gamestate.h"
+#include "ui/frmSelect.h"
 #include "options/keynames.h"
 #include "options/profileedits.h"
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
 namespace {
 

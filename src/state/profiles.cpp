@@ -1,4 +1,4 @@
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 QList<OptionProfile> gopOpts = [] {
     QList<OptionProfile> list(1);

@@ -1,4 +1,4 @@
-#include "options/frmSelect.h"
+#include "ui/frmSelect.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 
 #include "ui/dialogframe.h"
 
-#include "debuglog/debuglog.h"
-#include "options/profiles.h"
-#include "ui/screen/seam.h"
+#include "trace/tracelog.h"
+#include "state/profiles.h"
+#include "screen/seam.h"
 
 bool gbRet = false;
 QString gszSelect;

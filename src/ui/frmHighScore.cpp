@@ -1,4 +1,4 @@
-#include "score/frmHighScore.h"
+#include "ui/frmHighScore.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -18,8 +18,8 @@
 
 #include "ui/dialogframe.h"
 
-#include "debuglog/debuglog.h"
-#include "options/profiles.h"
+#include "trace/tracelog.h"
+#include "state/profiles.h"
 #include "platform/textformat.h"
 #include "score/highscores.h"
 #include "score/webmasterlists.h"

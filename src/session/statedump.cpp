@@ -1,13 +1,13 @@
-// The full state dump: options, the key bindings in use, the score state
-// and the game state with every object's position.
-#include "debuglog/debuglog.h"
+#include "session/statedump.h"
+
+#include "trace/tracelog.h"
 #include "engine/engine.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/textformat.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/view.h"
+#include "screen/progbarmodel.h"
+#include "screen/view.h"
 
 namespace {
 
@@ -117,4 +117,9 @@ void DebugWriteAll()
                  PosText(gctDownServerPos[i]);
     l << star << QStringLiteral("End: DebugWriteAll") << star;
     DebugWriteLines(l);
+}
+
+void InstallStateDump()
+{
+    InstallTraceDumpHook(&DebugWriteAll);
 }

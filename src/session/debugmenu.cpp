@@ -1,10 +1,10 @@
-#include "debuglog/debugmenu.h"
+#include "session/debugmenu.h"
 
 #include "debuglog/debuglog.h"
-#include "debuglog/frmDebugMark.h"
-#include "options/profiles.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/view.h"
+#include "session/statedump.h"
+#include "state/profiles.h"
+#include "screen/seam.h"
+#include "screen/view.h"
 
 void menUseDL_Click()
 {
@@ -29,10 +29,4 @@ void menClearDL_Click()
 {
     DebugClear();
     PlaySound(QStringLiteral("powerup2.mp3"));
-}
-
-void menMarkDL_Click(QWidget* owner)
-{
-    frmDebugMark dlg(owner);
-    dlg.exec();
 }

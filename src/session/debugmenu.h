@@ -1,11 +1,7 @@
 // The Debug menu's commands.
 #pragma once
 
-class QWidget;
-
 // Use Debug Log: a toggle between logging on and off.
 void menUseDL_Click();
 // Clear Debug Log: a fresh log with a "| Log cleared" mark.
 void menClearDL_Click();
-// Mark Debug Log...: the marking dialog, modal over the main window.
-void menMarkDL_Click(QWidget* owner);

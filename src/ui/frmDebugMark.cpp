@@ -1,12 +1,12 @@
-#include "debuglog/frmDebugMark.h"
+#include "ui/frmDebugMark.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "debuglog/debuglog.h"
-#include "options/profiles.h"
+#include "trace/tracelog.h"
+#include "state/profiles.h"
 #include "platform/textformat.h"
 #include "ui/dialogframe.h"
 
@@ -71,4 +71,10 @@ void frmDebugMark::cmdOk_Click()
                    true, true);
     }
     accept();
+}
+
+void menMarkDL_Click(QWidget* owner)
+{
+    frmDebugMark dlg(owner);
+    dlg.exec();
 }

@@ -27,3 +27,6 @@ private:
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };
+
+// Mark Debug Log...: the marking dialog, modal over the main window.
+void menMarkDL_Click(QWidget* owner);

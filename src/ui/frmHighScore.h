@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 class QFrame;
 class QLabel;

@@ -1,13 +1,13 @@
 // The screen calls shared by every module. They carry the game's own rules
 // (traces, the sound option, the pause flag, the size arithmetic) and leave
 // the drawing to the installed view.
-#include "ui/screen/seam.h"
+#include "screen/seam.h"
 
-#include "debuglog/debuglog.h"
-#include "engine/gamestate.h"
-#include "options/profiles.h"
-#include "ui/screen/soundoutput.h"
-#include "ui/screen/view.h"
+#include "trace/tracelog.h"
+#include "state/gamestate.h"
+#include "state/profiles.h"
+#include "screen/soundoutput.h"
+#include "screen/view.h"
 
 void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
              const QString& szSound)

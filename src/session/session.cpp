@@ -1,20 +1,20 @@
 // Start-up, the Game menu's New Game, Webmaster Lists and Quit, the close
 // request, and the settings commands of the Options menu, over the view.
-#include "ui/session.h"
+#include "session/session.h"
 
 #include <exception>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/optionsfile.h"
-#include "options/profiles.h"
+#include "state/profiles.h"
 #include "platform/textformat.h"
 #include "score/highscores.h"
 #include "score/score.h"
-#include "ui/screen/progbarmodel.h"
-#include "ui/screen/seam.h"
-#include "ui/screen/soundoutput.h"
-#include "ui/screen/view.h"
+#include "screen/progbarmodel.h"
+#include "screen/seam.h"
+#include "screen/soundoutput.h"
+#include "screen/view.h"
 
 namespace {
 

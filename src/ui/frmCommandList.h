@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "options/profiles.h"
+#include "state/profiles.h"
 
 class QComboBox;
 class QLabel;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <cstdint>
 
 #include "platform/coord.h"
@@ -26,7 +27,6 @@ extern bool gbGameInit;
 extern bool gbWaitOn;
 extern bool gbEndSite;
 extern bool gbLinking;
-extern bool gbSleep;
 extern int16_t gnSitesHit;
 extern int16_t gnReconnects;
 extern int16_t gnPlayerDir;
@@ -36,6 +36,10 @@ extern int16_t gnGameNum;
 extern int16_t gnMoveCount;
 extern bool gbScoreNoLinkSite;
 extern int16_t gbScoreMinLag;
+
+// The screen seam's own state: set while a timed pause runs (keys are
+// dropped, guarded commands refused), and the last message box's answer.
+extern bool gbSleep;
 extern int16_t gnMsgReturn;
 
 // Geometry operations.
@@ -51,21 +55,9 @@ inline bool IsOnMap(Coord ctPos)
 {
     return ctPos.nX >= 0 && ctPos.nX < gnMapWidth && ctPos.nY >= 0 && ctPos.nY < gnMapHeight;
 }
-void MoveNumDir(Coord& ctPos, int16_t nDir);
-int16_t CheckVirus(Coord ctPos, int16_t nSkipVirus);
-// CheckVirus looking only at indices from nFrom up (same record when found).
-int16_t CheckVirusFrom(Coord ctPos, int16_t nSkipVirus, int16_t nFrom);
-int16_t CheckInfected(Coord ctPos);
-int16_t CheckDownServers(Coord ctPos);
-bool IsCellFree(Coord ctPos, bool bCheckObjects);
-void DrawViruses();
-void EraseViruses();
 
 // Position as written in trace records: column, comma, row.
 QString PosText(Coord ctPos);
-
-// Shows gnVirusLive in lblVirus, red at exactly 30.
-void ShowVirusCount();
 
 // Program-start values of every game variable (for start-up and tests).
 void ResetEngineState();

@@ -1,0 +1,189 @@
+// The trace writer. Every write goes straight to the file (an unbuffered
+// handle), so a crash leaves the trace up to its last record.
+#include "trace/tracelog.h"
+
+#include <QFile>
+
+#include <charconv>
+
+#include "platform/textformat.h"
+#include "platform/version.h"
+
+namespace {
+
+QFile gLogFile;
+TraceDumpHook gDumpHook = nullptr;
+
+const QString& kStarLine = kTraceStarLine;
+const QString& kBarLine = kTraceBarLine;
+
+bool WriteRaw(const QByteArray& bytes)
+{
+    if (!gLogFile.isOpen()) return false;
+    return gLogFile.write(bytes) == bytes.size();
+}
+
+void AppendLine(QByteArray& out, const QString& line)
+{
+    AppendLatin1(out, line);
+    out += "\r\n";
+}
+
+void AppendNumber(QByteArray& out, long long v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr - buf);
+}
+
+QStringList SeparatorLines(int16_t nStyle)
+{
+    switch (nStyle) {
+    case 2: return {kBarLine};
+    case 3:
+        return {QString(), QStringLiteral("#-").repeated(45), QStringLiteral("-#").repeated(45)};
+    default: return {kStarLine};
+    }
+}
+
+QByteArray HeaderBytes()
+{
+    QByteArray out;
+    for (const QString& l : {kBarLine, QStringLiteral("| OMBRIX"),
+                             QStringLiteral("| version: ") + kProgramVersion,
+                             QStringLiteral("| ") + NowText(), kBarLine})
+        AppendLine(out, l);
+    return out;
+}
+
+} // namespace
+
+QString DebugValue::Text() const
+{
+    switch (m_kind) {
+    case Kind::Empty: return QString();
+    case Kind::Int: return QString::number(m_int);
+    case Kind::Flag: return m_int ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Text: return m_text;
+    case Kind::DateTime: return FormatDateTime(m_when);
+    }
+    return QString();
+}
+
+void AppendLatin1(QByteArray& out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* dst = out.data() + at;
+    for (QChar c : text) *dst++ = c.unicode() < 256 ? char(c.unicode()) : '?';
+}
+
+void DebugValue::AppendTo(QByteArray& out) const
+{
+    switch (m_kind) {
+    case Kind::Empty: break;
+    case Kind::Int: AppendNumber(out, m_int); break;
+    case Kind::Flag: out += m_int ? "True" : "False"; break;
+    case Kind::Text: AppendLatin1(out, m_text); break;
+    case Kind::DateTime: AppendLatin1(out, FormatDateTime(m_when)); break;
+    }
+}
+
+void AppendRecordLine(QByteArray& out, const DebugRec& rec)
+{
+    out += "{{ ";
+    AppendLatin1(out, rec.szProc);
+    out += " }}";
+    if (rec.bBegin) out += " [BEGIN]";
+    auto addSlots = [&out](const char* heading, const QString* names, const DebugValue* values) {
+        if (names[1].isEmpty() && names[2].isEmpty() && names[3].isEmpty()) return;
+        out += heading;
+        for (int i = 1; i <= 3; ++i) {
+            if (names[i].isEmpty()) continue;
+            out += ' ';
+            AppendLatin1(out, names[i]);
+            out += '=';
+            values[i].AppendTo(out);
+        }
+    };
+    addSlots(" (input)", rec.szInName, rec.vInValue);
+    if (!rec.szRetName.isEmpty()) {
+        out += " (return) ";
+        AppendLatin1(out, rec.szRetName);
+        out += '=';
+        rec.vRetValue.AppendTo(out);
+    }
+    addSlots(" (variables)", rec.szVarName, rec.vVarValue);
+}
+
+QString DebugRecordLine(const DebugRec& rec)
+{
+    QByteArray line;
+    AppendRecordLine(line, rec);
+    return QString::fromLatin1(line);
+}
+
+void DebugWriteLines(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines) AppendLine(out, l);
+    WriteRaw(out);
+}
+
+bool DebugFileIsOpen()
+{
+    return gLogFile.isOpen();
+}
+
+void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
+{
+    // One buffer, reused, and one write per record.
+    static QByteArray out;
+    out.clear();
+    if (bSeparator) {
+        for (const QString& l : SeparatorLines(bDumpAll ? 3 : 1)) AppendLine(out, l);
+    }
+    AppendRecordLine(out, rec);
+    out += "\r\n";
+    if (!rec.szComment.isEmpty()) {
+        out += "     --> ";
+        AppendLatin1(out, rec.szComment);
+        out += "\r\n";
+    }
+    WriteRaw(out);
+    if (bDumpAll && gDumpHook) gDumpHook();
+}
+
+void DebugSeparator(int16_t nStyle)
+{
+    DebugWriteLines(SeparatorLines(nStyle));
+}
+
+bool DebugHeader()
+{
+    return WriteRaw(HeaderBytes());
+}
+
+bool TraceOpenFile(bool bTruncate)
+{
+    gLogFile.close();
+    gLogFile.setFileName(kDebugLogName);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                     (bTruncate ? QIODevice::Truncate : QIODevice::Append);
+    return gLogFile.open(mode);
+}
+
+void TraceCloseFile()
+{
+    gLogFile.close();
+}
+
+void InstallTraceDumpHook(TraceDumpHook hook)
+{
+    gDumpHook = hook;
+}
+
+void DebugResetForTests()
+{
+    gLogFile.close();
+}
