@@ -23,11 +23,58 @@ int16_t ControlProfile::*BindingField(const QString& key)
     return nullptr;
 }
 
+// A profile's own settings as the file spells them: a text, a number or a
+// flag, in the order they are written. Those before the control profile
+// blocks and those after them; the reader takes them in any order.
+struct ProfileSetting {
+    const char* szKey;
+    QString OptionProfile::*text = nullptr;
+    int16_t OptionProfile::*number = nullptr;
+    bool OptionProfile::*flag = nullptr;
+};
+
+constexpr ProfileSetting kSettingsBeforeBlocks[] = {
+    {.szKey = "UserName", .text = &OptionProfile::szUserName},
+    {.szKey = "Password", .text = &OptionProfile::szPassword},
+    {.szKey = "ControlProfileNum", .number = &OptionProfile::nProfile},
+    {.szKey = "ControlProfileName", .text = &OptionProfile::szProfile},
+};
+
+constexpr ProfileSetting kSettingsAfterBlocks[] = {
+    {.szKey = "Debug", .flag = &OptionProfile::bDebug},
+    {.szKey = "Diff", .number = &OptionProfile::nDiff},
+    {.szKey = "Grid", .flag = &OptionProfile::bGrid},
+    {.szKey = "Sound", .flag = &OptionProfile::bSound},
+    {.szKey = "StartSite", .number = &OptionProfile::nStartSite},
+    {.szKey = "MapSize", .number = &OptionProfile::nMapSize},
+    {.szKey = "DownServers", .flag = &OptionProfile::bDownServers},
+    {.szKey = "Safe", .flag = &OptionProfile::bSafe},
+};
+
+// The profile setting a file key stands for, compared exactly, or nullptr.
+const ProfileSetting* SettingOfKey(const QString& key)
+{
+    for (const ProfileSetting& s : kSettingsBeforeBlocks)
+        if (key == QLatin1String(s.szKey)) return &s;
+    for (const ProfileSetting& s : kSettingsAfterBlocks)
+        if (key == QLatin1String(s.szKey)) return &s;
+    return nullptr;
+}
+
 class OptionsWriter {
 public:
     void Text(const char* key, const QString& value) { Line(key, QuoteField(value)); }
     void Number(const char* key, int value) { Line(key, QByteArray::number(value)); }
     void Flag(const char* key, bool value) { Number(key, value ? -1 : 0); }
+    template <std::size_t N>
+    void Settings(const ProfileSetting (&table)[N], const OptionProfile& op)
+    {
+        for (const ProfileSetting& s : table) {
+            if (s.text) Text(s.szKey, op.*s.text);
+            else if (s.number) Number(s.szKey, op.*s.number);
+            else Flag(s.szKey, op.*s.flag);
+        }
+    }
     QByteArray bytes;
 
 private:
@@ -61,15 +108,6 @@ bool ReadWholeFile(const QString& name, QByteArray& bytes, FileError& err)
     if (ReadFileBytes(name, bytes, failure)) return true;
     err = failure.Error();
     return false;
-}
-
-void UseDefaults()
-{
-    gnOpt = 0;
-    gnOptMax = 0;
-    gopOpts.clear();
-    gopOpts.append(OptionProfile{});
-    InitOptionProfile(gopOpts[0]);
 }
 
 } // namespace
@@ -120,14 +158,6 @@ bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& 
                 InitOptionProfile(fresh);
                 while (opts.size() <= nCur) opts.append(fresh);
             }
-        } else if (k == QLatin1String("UserName")) {
-            opts[nCur].szUserName = value.text;
-        } else if (k == QLatin1String("Password")) {
-            opts[nCur].szPassword = value.text;
-        } else if (k == QLatin1String("ControlProfileName")) {
-            opts[nCur].szProfile = value.text;
-        } else if (k == QLatin1String("ControlProfileNum")) {
-            if (!num16(opts[nCur].nProfile)) return false;
         } else if (k == QLatin1String("ControlProfileBegin")) {
             // The number on this line is not used: blocks take the next
             // free index in the order they come.
@@ -139,22 +169,11 @@ bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& 
         } else if (int16_t ControlProfile::*field = BindingField(k)) {
             if (nCP >= opts[nCur].cpProfiles.size()) return fail(FileError::SubscriptOutOfRange());
             if (!num16(opts[nCur].cpProfiles[nCP].*field)) return false;
-        } else if (k == QLatin1String("Debug")) {
-            opts[nCur].bDebug = flag;
-        } else if (k == QLatin1String("Grid")) {
-            opts[nCur].bGrid = flag;
-        } else if (k == QLatin1String("Sound")) {
-            opts[nCur].bSound = flag;
-        } else if (k == QLatin1String("DownServers")) {
-            opts[nCur].bDownServers = flag;
-        } else if (k == QLatin1String("Safe")) {
-            opts[nCur].bSafe = flag;
-        } else if (k == QLatin1String("Diff")) {
-            if (!num16(opts[nCur].nDiff)) return false;
-        } else if (k == QLatin1String("StartSite")) {
-            if (!num16(opts[nCur].nStartSite)) return false;
-        } else if (k == QLatin1String("MapSize")) {
-            if (!num16(opts[nCur].nMapSize)) return false;
+        } else if (const ProfileSetting* setting = SettingOfKey(k)) {
+            OptionProfile& op = opts[nCur];
+            if (setting->text) op.*setting->text = value.text;
+            else if (setting->number && !num16(op.*setting->number)) return false;
+            else if (setting->flag) op.*setting->flag = flag;
         }
         // Any other key, letter case included, is not ours and is skipped.
     }
@@ -172,10 +191,7 @@ QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
     for (qsizetype i = 0; i < opts.size(); ++i) {
         const OptionProfile& op = opts[i];
         w.Number("OptionNum", static_cast<int>(i));
-        w.Text("UserName", op.szUserName);
-        w.Text("Password", op.szPassword);
-        w.Number("ControlProfileNum", op.nProfile);
-        w.Text("ControlProfileName", op.szProfile);
+        w.Settings(kSettingsBeforeBlocks, op);
         // The temporary and the built-in profiles are never stored.
         for (qsizetype j = kFirstCustomProfile; j < op.cpProfiles.size(); ++j) {
             const ControlProfile& cp = op.cpProfiles[j];
@@ -186,14 +202,7 @@ QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
                 w.Number(b.szFileKey, cp.*b.field);
             }
         }
-        w.Flag("Debug", op.bDebug);
-        w.Number("Diff", op.nDiff);
-        w.Flag("Grid", op.bGrid);
-        w.Flag("Sound", op.bSound);
-        w.Number("StartSite", op.nStartSite);
-        w.Number("MapSize", op.nMapSize);
-        w.Flag("DownServers", op.bDownServers);
-        w.Flag("Safe", op.bSafe);
+        w.Settings(kSettingsAfterBlocks, op);
     }
     return w.bytes;
 }
@@ -210,7 +219,7 @@ void LoadOptions()
                     QStringLiteral(").  Default game option profile will be used.\n\nError (") +
                     QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription,
                 kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
-        UseDefaults();
+        ResetOptionsModule();
         return;
     }
     gopOpts = std::move(opts);

@@ -25,15 +25,18 @@ extern int16_t gnPersonalSlot;
 inline const QString kHighScoreFileName = QStringLiteral("Ombrixhscore.dat");
 inline const QString kHighScoreTempName = QStringLiteral("Ombrixhscore.tmp");
 
+// The lists file (highscorefile.cpp): read at start-up, written after
+// every change.
 void LoadHighScores();
 void WriteHighScores();
+
+// The lists' rules (webmasterlists.cpp): a game's score offered to the
+// lists, the entry made, the top score shown, the lists emptied.
 void CheckHighScore();
 void AddHighScore();
-
 // The all-time top score of a difficulty.
 int32_t TopScore(int16_t nDiff);
 // lblHighScore shows the all-time top score of the current difficulty.
 void ShowHighScore();
-
-// Every entry 0, 0, empty; both slots 0 (for tests).
+// Every entry 0, 0, empty; both slots 0.
 void ResetHighScores();

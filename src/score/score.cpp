@@ -12,11 +12,20 @@
 #include "screen/seam.h"
 #include "screen/view.h"
 
+namespace {
+
+// The tables' values at program start and after InitScore.
+constexpr std::array<int16_t, 5> kScoreModStart{0, 1, 5, 25, 150};
+constexpr std::array<int32_t, 9> kBasePointsStart{0, 3, 20, 1, 2, 25, 45, 5, 1};
+constexpr std::array<int32_t, 5> kExtraLifeStart{0, 2000, 10000, 25000, 60000};
+
+} // namespace
+
 int32_t glScore = 0;
-int16_t glScoreMod[5] = {0, 1, 5, 25, 150};
-int32_t glBasePoints[9] = {0, 3, 20, 1, 2, 25, 45, 5, 1};
-int32_t glPoints[9] = {};
-int32_t glExtraLife[5] = {0, 2000, 10000, 25000, 60000};
+std::array<int16_t, 5> glScoreMod = kScoreModStart;
+std::array<int32_t, 9> glBasePoints = kBasePointsStart;
+std::array<int32_t, 9> glPoints{};
+std::array<int32_t, 5> glExtraLife = kExtraLifeStart;
 int32_t glNextLife = 0;
 QList<ScoreMesg> gScoreMesg{ScoreMesg{}};
 int16_t gnScoreMesgNum = 0;
@@ -54,17 +63,14 @@ void ResetScoreModule()
     glNextLife = 0;
     gScoreMesg = {ScoreMesg{}};
     gnScoreMesgNum = 0;
-    std::fill(std::begin(glPoints), std::end(glPoints), 0);
+    glPoints.fill(0);
 }
 
 void InitScore()
 {
-    const int16_t mod[5] = {0, 1, 5, 25, 150};
-    const int32_t extra[5] = {0, 2000, 10000, 25000, 60000};
-    const int32_t base[9] = {0, 3, 20, 1, 2, 25, 45, 5, 1};
-    std::copy(std::begin(mod), std::end(mod), glScoreMod);
-    std::copy(std::begin(extra), std::end(extra), glExtraLife);
-    std::copy(std::begin(base), std::end(base), glBasePoints);
+    glScoreMod = kScoreModStart;
+    glExtraLife = kExtraLifeStart;
+    glBasePoints = kBasePointsStart;
     gnScoreMesgNum = 0;
     gScoreMesg = {ScoreMesg{}};
     gbScoreNoLinkSite = true;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 struct ScoreMesg {
@@ -14,10 +15,10 @@ struct ScoreMesg {
 };
 
 extern int32_t glScore;
-extern int16_t glScoreMod[5];     // by difficulty 1 to 4
-extern int32_t glBasePoints[9];   // by event 1 to 8
-extern int32_t glPoints[9];       // by event 1 to 8, at the current difficulty
-extern int32_t glExtraLife[5];    // by difficulty 1 to 4
+extern std::array<int16_t, 5> glScoreMod;    // by difficulty 1 to 4
+extern std::array<int32_t, 9> glBasePoints;  // by event 1 to 8
+extern std::array<int32_t, 9> glPoints;      // by event 1 to 8, at the current difficulty
+extern std::array<int32_t, 5> glExtraLife;   // by difficulty 1 to 4
 extern int32_t glNextLife;
 extern QList<ScoreMesg> gScoreMesg;  // entry 0 unused
 extern int16_t gnScoreMesgNum;

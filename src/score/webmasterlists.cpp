@@ -157,11 +157,7 @@ bool ClearAllLists()
                   QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3")))
         return false;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearAll_Click")));
-    for (auto& kind : gHighScores)
-        for (auto& list : kind)
-            for (auto& e : list) e = HighScoreRec{};
-    gnGlobalSlot = 0;
-    gnPersonalSlot = 0;
+    ResetHighScores();
     WriteHighScores();
     return true;
 }

@@ -1,7 +1,9 @@
-// The seam between the game and the screen. The engine, score, options and
-// debug-log procedures draw, label, ask, play and pause only through this
-// interface; the main window implements it, and the tests use a recording
-// double.
+// The seam between the game and the screen. The procedures of the floors
+// below the windows (debuglog/, score/, engine/, options/, session/) draw,
+// label, ask, play and pause only through this interface and the calls of
+// screen/seam.h built on it: none of them includes a window or widget header
+// (the include test holds them to it). The main window implements it, and
+// the tests use a recording double.
 #pragma once
 
 #include <QColor>

@@ -55,39 +55,34 @@ void Form_Load()
     GameView& view = View();
     gbQuitting = false;
 
-    // 1. Settings commands apply stored values quietly until the end of
+    // Settings commands apply stored values quietly until the end of
     // InitGameOptions.
     gbGameInit = true;
 
-    // 2. One option profile with the defaults, then the options file over it.
-    gnOpt = 0;
-    gnOptMax = 0;
-    gopOpts = QList<OptionProfile>{OptionProfile{}};
-    InitOptionProfile(gopOpts[0]);
-    // 3.
+    // One option profile with the defaults, then the options file over it.
+    ResetOptionsModule();
     LoadOptions();
-    // 4.
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmMain.Form_Load")));
 
-    // 5.
+    // The mouse faces nowhere; no game, wait or link is under way.
     gnPlayerDir = 5;
     gbGameOn = true;
     gbWaitOn = false;
     gbLinking = false;
 
-    // 6. The net lag bar's range.
+    // The net lag bar's range.
     view.NetLagBar().SetMax(13);
     view.NetLagBar().SetMin(0);
     view.NetLagBar().SetValue(0);
 
-    // 7.
+    // The score events' points and messages.
     InitScore();
 
-    // 8.
+    // The map's size.
     gnMapWidth = 24;
     gnMapHeight = 14;
 
-    // 9. The counters and their displays.
+    // The counters and their displays.
     gnSitesHit = CurOpts().nStartSite;
     view.SetLabelText(StatusLabel::SitesHit, QString::number(gnSitesHit));
     gnReconnects = 2;
@@ -100,19 +95,16 @@ void Form_Load()
     gnGameNum = 0;
     gnMsgReturn = 0;
 
-    // 10.
+    // The Sound and Grid ticks. The media player needs no start-up flags.
     view.SetMenuChecked(MenuItem::Sound, 0, CurOpts().bSound);
     view.SetMenuChecked(MenuItem::Grid, 0, CurOpts().bGrid);
 
-    // 11. The media player needs no start-up flags.
-
-    // 12. Menus and display from the profile; clears gbGameInit.
+    // Menus and display from the profile; clears gbGameInit.
     InitGameOptions();
-    // 13. The first game.
+    // The first game, then the lists and the all-time top score of the
+    // difficulty.
     StartGame();
-    // 14.
     LoadHighScores();
-    // 15.
     view.SetLabelText(StatusLabel::HighScore, FormatScore(TopScore(CurOpts().nDiff)));
 }
 

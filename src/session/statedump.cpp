@@ -16,8 +16,8 @@ QString Flag(bool b)
     return DebugValue(b).Text();
 }
 
-template <typename T>
-QString JoinNumbers(const T* values, int from, int to)
+template <typename Table>
+QString JoinNumbers(const Table& values, int from, int to)
 {
     QStringList parts;
     for (int i = from; i <= to; ++i) parts << QString::number(values[i]);

@@ -146,5 +146,6 @@ const ControlProfile* ActiveControlProfile();
 void InitControlProfiles(QList<ControlProfile>& list);
 void InitOptionProfile(OptionProfile& entry);
 
-// Program-start state: one profile, index 0, with the defaults.
+// One profile, index 0, with the defaults: the program-start state, and
+// what a failed options load leaves.
 void ResetOptionsModule();

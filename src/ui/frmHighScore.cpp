@@ -450,10 +450,7 @@ void frmHighScore::cmdDone_Click()
 {
     // Done by its shortcut leaves the focus where it was: a name typed into
     // the open box is taken all the same.
-    CommitFocusedName();
-    gnGlobalSlot = 0;
-    gnPersonalSlot = 0;
-    m_bClosing = true;
+    EndEntry();
     accept();
 }
 
@@ -463,11 +460,18 @@ void frmHighScore::reject()
         QDialog::reject();
         return;
     }
+    EndEntry();
+    QDialog::reject();
+}
+
+void frmHighScore::EndEntry()
+{
+    // A name typed into the open box is taken; no entry stays open or
+    // highlighted after the window.
     CommitFocusedName();
     gnGlobalSlot = 0;
     gnPersonalSlot = 0;
     m_bClosing = true;
-    QDialog::reject();
 }
 
 void ShowHighScoreWindow(QWidget* owner)

@@ -58,6 +58,8 @@ private:
     void UpdateNameBoxes();
     // Takes the name of the box that has the focus, if it is the open one.
     void CommitFocusedName();
+    // Closing by Done or Escape: the typed name taken, the entry closed.
+    void EndEntry();
 
     QRadioButton* optType[2] = {};
     QRadioButton* optDiff[5] = {};

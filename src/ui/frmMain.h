@@ -8,6 +8,11 @@
 // are drawn by one display scale, the largest at which both fit, with the
 // strip's grey band across the whole width. The sizes in twips that the
 // game traces and the message box uses stay those of the design.
+//
+// The class is defined in three files: frmMain.cpp (the window, its strip,
+// map, keys and the GameView calls), frmMain_menus.cpp (the menu bar and
+// its items) and frmMain_commands.cpp (the commands only a window does: the
+// Controls window, the Help menu and the end of the program).
 #pragma once
 
 #include <QHash>
