@@ -2,7 +2,7 @@
 // menus, as rules without a widget: start-up, New Game, Webmaster Lists,
 // Quit and the window's close, the difficulty (also by a right click on the
 // difficulty display), the starting site, the grid lines and the sound.
-// They reach the menus and the display through the view (ui/screen/view.h),
+// They reach the menus and the display through the view (screen/view.h),
 // so they are tested on the recording view like the engine; frmMain's menu
 // handlers of the same names only call them. Their trace records keep the
 // window's names ("frmMain.menQuit_Click").

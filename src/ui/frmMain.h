@@ -44,7 +44,7 @@ public:
     void Form_Load() { ::Form_Load(); }
 
     // Game menu and Help menu. The rules of New Game, Webmaster Lists, Quit
-    // and the settings commands are the session's (ui/session.h).
+    // and the settings commands are the session's (session/session.h).
     void menNewGame_Click() { ::menNewGame_Click(); }
     void menHighScores_Click() { ::menHighScores_Click(); }
     void menQuit_Click() { ::menQuit_Click(); }
