@@ -49,7 +49,8 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
     WriteHighScores();
 
     // A box that no test answers would hold the test for good: after three
-    // seconds it is noted and closed.
+    // seconds it is noted and closed, and the test fails when the fixture
+    // goes (a failure cannot be reported from inside the box's own loop).
     m_guard.setInterval(200);
     QObject::connect(&m_guard, &QTimer::timeout, [this] {
         QWidget* w = QApplication::activeModalWidget();
@@ -87,6 +88,11 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
 UiFixture::~UiFixture()
 {
     m_guard.stop();
+    if (!strayBoxes.isEmpty()) {
+        const QString what = QStringLiteral("Nobody answered the box(es) \"") +
+                             strayBoxes.join(QStringLiteral("\", \"")) + QStringLiteral("\"");
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    }
     delete window;
     SetWindowSettingsPath({});
     DebugResetForTests();
