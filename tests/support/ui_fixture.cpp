@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "modal.h"
+#include "modulereset.h"
 #include "options/optionsfile.h"
 #include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
-#include "score/score.h"
 #include "ui/mapgrid.h"
 #include "ui/windowstate.h"
 
@@ -36,12 +36,8 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
     QDir::setCurrent(m_dir.path());
     gClockSeedSource = [seed] { return seed; };
 
-    DebugResetForTests();
-    ResetOptionsModule();
-    ResetEngineState();
-    ResetScoreModule();
-    ResetHighScores();
-    gnMsgReturn = 0;
+    // The window installs itself as the view when it is made.
+    ResetAllModules(nullptr);
 
     // Start-up reads both files; they exist, so it reports nothing.
     if (configure) configure();
