@@ -8,6 +8,7 @@
 #include "session/statedump.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
+#include "platform/version.h"
 #include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
@@ -95,7 +96,7 @@ void TestDebugLog::headerAndClosingBlocks()
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines[0], QString(64, '|'));
     QCOMPARE(lines[1], QStringLiteral("| OMBRIX"));
-    QCOMPARE(lines[2], QStringLiteral("| version: 1.14"));
+    QCOMPARE(lines[2], QStringLiteral("| version: ") + kProgramVersion);
     QVERIFY(lines[3].startsWith(QStringLiteral("| ")) && lines[3].count(' ') >= 2);
     QCOMPARE(lines[4], QString(64, '|'));
     QCOMPARE(lines[5], QString(64, '*'));

@@ -2,6 +2,8 @@
 // view: moves, crashes, infected cells, Wait, Nightmare, links and deaths.
 #include <QTest>
 
+#include "state/gamestate.h"
+
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "state/profiles.h"
@@ -44,6 +46,9 @@ private Q_SLOTS:
     void siteSetup();
     void startGameDuringStartUpDoesNothing();
     void countersSaturate();
+    void keysDuringAPauseAreDropped_data();
+    void keysDuringAPauseAreDropped();
+    void keyInsideTheLinkPauseChangesNothing();
 };
 
 void TestEngine::geometry()
@@ -508,6 +513,105 @@ void TestEngine::countersSaturate()
     f.Place({10, 7}, {{0, 0}});
     Form_KeyPress('6');
     QCOMPARE(gnMoveCount, int16_t(32767));
+}
+
+void TestEngine::keysDuringAPauseAreDropped_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("move") << int('6');
+    QTest::newRow("wait") << int('0');
+    QTest::newRow("pause") << int('5');
+    QTest::newRow("link") << int('+');
+    QTest::newRow("power-up") << int('a');
+    QTest::newRow("unbound") << int('q');
+}
+
+// While a timed pause runs (gbSleep), a key press does nothing at all: no
+// record, no drawing, no sound, no move, no lag tick, no virus turn. Once
+// the pause is over the same key acts.
+void TestEngine::keysDuringAPauseAreDropped()
+{
+    QFETCH(int, key);
+    GameFixture f;
+    f.SetDiff(3);
+    f.Start();
+    f.Place({10, 7}, {{0, 0}, {23, 13}});
+    gnLag = 3;
+    gbLinking = true;
+    f.EnableLog();
+    const QStringList logBefore = f.LogLines();
+
+    gbSleep = true;
+    Form_KeyPress(int16_t(key));
+    gbSleep = false;
+
+    QCOMPARE(f.LogLines(), logBefore);
+    QCOMPARE(f.view.events, QStringList());
+    QVERIFY(f.view.pictureLog.isEmpty());
+    QVERIFY(f.view.mediaCommands.isEmpty());
+    QVERIFY(PosEqual(gctPlayerPos, {10, 7}));
+    QVERIFY(PosEqual(gctVirusPos[1], {0, 0}));
+    QVERIFY(PosEqual(gctVirusPos[2], {23, 13}));
+    QCOMPARE(gnMoveCount, int16_t(0));
+    QCOMPARE(gnLag, int16_t(3));
+    QCOMPARE(gnPlayerDir, int16_t(5));
+    QVERIFY(gbLinking);  // not even the dispatcher's first step ran
+    QVERIFY(gbScoreNoLinkSite);
+
+    // The same key after the pause is seen by the dispatcher.
+    Form_KeyPress(int16_t(key));
+    QVERIFY(f.LogLines().size() > logBefore.size());
+    QCOMPARE(f.LogLines().value(logBefore.size()),
+             QStringLiteral("{{ frmMain.Form_KeyPress }} [BEGIN] (input) KeyAscii=%1 [%2]")
+                 .arg(key)
+                 .arg(QChar(key)));
+}
+
+// A key that arrives while the Link's pause handles pending events on Hard
+// leaves the turn exactly as it is without it: the same records, the same
+// map and counters.
+void TestEngine::keyInsideTheLinkPauseChangesNothing()
+{
+    struct Outcome {
+        QStringList log;
+        Coord mouse, virus1, virus2;
+        int16_t nMoveCount, nLag, nPlayerDir;
+        int delivered;
+    };
+    auto run = [](bool deliverKeys) {
+        GameFixture f;
+        f.SetDiff(3);
+        f.Start();
+        f.Place({10, 7}, {{0, 0}, {23, 13}});
+        f.EnableLog();
+        int delivered = 0;
+        bool inside = false;
+        if (deliverKeys) {
+            // A move key in each pause, none in a pause that the key itself
+            // would start.
+            f.view.onPendingEvents = [&delivered, &inside] {
+                ++delivered;
+                if (inside) return;
+                inside = true;
+                Form_KeyPress('6');
+                inside = false;
+            };
+        }
+        Form_KeyPress('+');
+        f.view.onPendingEvents = nullptr;
+        return Outcome{f.LogLines(), gctPlayerPos, gctVirusPos[1], gctVirusPos[2],
+                       gnMoveCount, gnLag, gnPlayerDir, delivered};
+    };
+    const Outcome quiet = run(false);
+    const Outcome busy = run(true);
+    QCOMPARE(busy.delivered, 2);  // the link sound's pause and the 325 ms one
+    QCOMPARE(busy.log.mid(5), quiet.log.mid(5));  // past the header, which holds the time
+    QVERIFY(PosEqual(busy.mouse, quiet.mouse));
+    QVERIFY(PosEqual(busy.virus1, quiet.virus1));
+    QVERIFY(PosEqual(busy.virus2, quiet.virus2));
+    QCOMPARE(busy.nMoveCount, quiet.nMoveCount);
+    QCOMPARE(busy.nLag, quiet.nLag);
+    QCOMPARE(busy.nPlayerDir, quiet.nPlayerDir);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

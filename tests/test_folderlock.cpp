@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include "platform/version.h"
 #include "testfiles.h"
 #include "ui/folderlock.h"
 #include "ui_fixture.h"
@@ -111,7 +112,7 @@ private slots:
     void secondGameIsToldAndTouchesNothing()
     {
         InFreshFolder folder;
-        WriteFile(QStringLiteral("ombrix.opt"), "\"Version\",\"1.14\"\r\n");
+        WriteFile(QStringLiteral("ombrix.opt"), "\"Version\",\"" OMBRIX_VERSION "\"\r\n");
         OtherGame first;
         QVERIFY(first.WaitUntilHeld());
         MakeOld(kFolderLockName);

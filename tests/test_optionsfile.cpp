@@ -10,10 +10,14 @@
 #include "gamefixture.h"
 #include "testfiles.h"
 #include "options/optionsfile.h"
+#include "platform/version.h"
 #include "state/profiles.h"
 #include "score/highscores.h"
 
 namespace {
+
+// The options file's first line: the version of this build.
+const QByteArray kVersionLine = "\"Version\",\"" OMBRIX_VERSION "\"";
 
 // Lines joined with CR LF, the last one ended too.
 QByteArray Lines(const QList<QByteArray>& lines)
@@ -40,7 +44,7 @@ OptionProfile DefaultProfile()
 
 // The 15 lines the defaults give.
 const QByteArray kDefaultFile = Lines({
-    R"("Version","1.14")",
+    kVersionLine,
     R"("LastOption"," 0")",
     R"("OptionNum",0)",
     R"("UserName","Guest")",
@@ -61,7 +65,7 @@ const QByteArray kDefaultFile = Lines({
 // between the profile header and the settings.
 QByteArray FileWith(const QList<QByteArray>& settings)
 {
-    QList<QByteArray> l{R"("Version","1.14")", R"("LastOption"," 0")", R"("OptionNum",0)"};
+    QList<QByteArray> l{kVersionLine, R"("LastOption"," 0")", R"("OptionNum",0)"};
     l += settings;
     return Lines(l);
 }
@@ -171,7 +175,7 @@ private slots:
 
         QVERIFY(SaveOptions());
         QList<QByteArray> expected{
-            R"("Version","1.14")",
+            kVersionLine,
             R"("LastOption"," 0")",
             R"("OptionNum",0)",
             R"("UserName","Ann, the ""Great""")",
@@ -225,7 +229,7 @@ private slots:
     void versionAndLastOptionAloneKeepDefaults()
     {
         GameFixture fx;
-        WriteFile(kOptionsFileName, Lines({R"("Version","1.14")", R"("LastOption",0)"}));
+        WriteFile(kOptionsFileName, Lines({kVersionLine, R"("LastOption",0)"}));
         LoadOptions();
         QVERIFY(fx.view.boxes.isEmpty());
         QCOMPARE(gopOpts.size(), 1);
@@ -241,7 +245,7 @@ private slots:
         QTest::newRow("binding too small")
             << FileWith({R"("ControlProfileBegin",5)", R"("CPMoveUp",-32769)"}) << QStringLiteral("6): Overflow");
         QTest::newRow("last option beyond the list")
-            << Lines({R"("Version","1.14")", R"("LastOption"," 1")", R"("OptionNum",0)", R"("Diff",3)"})
+            << Lines({kVersionLine, R"("LastOption"," 1")", R"("OptionNum",0)", R"("Diff",3)"})
             << QStringLiteral("9): Subscript out of range");
         QTest::newRow("negative option index")
             << Lines({R"("OptionNum",-1)", R"("Diff",3)"}) << QStringLiteral("9): Subscript out of range");
@@ -371,7 +375,7 @@ private slots:
     {
         GameFixture fx;
         WriteFile(kOptionsFileName,
-                  Lines({R"("Version","1.14")", R"("LastOption"," 2")", R"("OptionNum",0)", R"("Diff",1)",
+                  Lines({kVersionLine, R"("LastOption"," 2")", R"("OptionNum",0)", R"("Diff",1)",
                          R"("OptionNum",2)", R"("UserName","Bea")", R"("Diff",4)"}));
         LoadOptions();
         QVERIFY(fx.view.boxes.isEmpty());
@@ -386,7 +390,7 @@ private slots:
 
         QVERIFY(SaveOptions());
         const QByteArray text = ReadFile(kOptionsFileName);
-        QVERIFY(text.startsWith("\"Version\",\"1.14\"\r\n\"LastOption\",\" 2\"\r\n\"OptionNum\",0\r\n"));
+        QVERIFY(text.startsWith("\"Version\",\"" OMBRIX_VERSION "\"\r\n\"LastOption\",\" 2\"\r\n\"OptionNum\",0\r\n"));
         QCOMPARE(text.count("\"OptionNum\","), 3);
         QVERIFY(text.contains("\"OptionNum\",2\r\n\"UserName\",\"Bea\"\r\n"));
     }

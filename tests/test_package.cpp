@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");  // the whole output, or its start
         QTest::addColumn<bool>("whole");
-        const QString version = QStringLiteral("Ombrix 1.14\n");
+        const QString version = QStringLiteral("Ombrix " OMBRIX_VERSION "\n");
         const QString usage = QStringLiteral("Usage: ombrix [--help | --version]\n");
         QTest::newRow("--version") << true << "--version" << version << true;
         QTest::newRow("-V") << true << "-V" << version << true;
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(QDir().mkpath(data) && QDir().mkpath(elsewhere));
         // Options with the debug log on, so the start-up can be followed.
         WriteFile(data + QStringLiteral("/ombrix.opt"),
-                  "\"Version\",\"1.14\"\r\n\"LastOption\",\" 0\"\r\n\"OptionNum\",0\r\n\"Debug\",-1\r\n");
+                  "\"Version\",\"" OMBRIX_VERSION "\"\r\n\"LastOption\",\" 0\"\r\n\"OptionNum\",0\r\n\"Debug\",-1\r\n");
         QProcessEnvironment env = PlayerEnvironment(player.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 

@@ -10,6 +10,7 @@
 #include "modal.h"
 #include "state/profiles.h"
 #include "score/score.h"
+#include "platform/version.h"
 #include "ui/progbar.h"
 #include "screen/seam.h"
 #include "ui_fixture.h"
@@ -413,7 +414,7 @@ void TestUiCommands::aboutAndCredits()
     QCOMPARE(lines.first(), firstLine);
     if (item == QLatin1String("menAbout")) {
         QCOMPARE(lines.size(), 9);
-        QCOMPARE(lines.at(1), QStringLiteral("Version 1.14"));
+        QCOMPARE(lines.at(1), QStringLiteral("Version ") + kProgramVersion);
         QVERIFY(lines.at(3).startsWith(QStringLiteral("Written by: ")));
         QVERIFY(lines.at(7).startsWith(QStringLiteral("        ")));
     } else {

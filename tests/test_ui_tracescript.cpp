@@ -23,6 +23,7 @@
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "options/optionsfile.h"
+#include "platform/version.h"
 #include "state/profiles.h"
 #include "score/highscores.h"
 #include "score/score.h"
@@ -290,7 +291,7 @@ void TestScriptedSession::startUp()
         QList<Line> want{
             kBar,
             "| OMBRIX",
-            "| version: 1.14",
+            "| version: " OMBRIX_VERSION,
             Line::Like(QStringLiteral("\\| \\S.* \\S.*")),
             kBar,
             "{{ LoadOptions }} (variables) gnOpt=0 gnOptMax=0",

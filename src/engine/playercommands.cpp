@@ -45,6 +45,39 @@ QString KeyText(int16_t key)
            QChar(static_cast<char16_t>(static_cast<uint16_t>(key))) + QLatin1Char(']');
 }
 
+// The Link command: the mouse jumps to a random free cell. Above Easy it
+// costs lag by the bar's colour, and on a timed-out line nothing happens;
+// from Hard up the viruses move after the jump. Returns false when the
+// line had timed out (the key press ends without its closing record).
+bool LinkPlayer()
+{
+    gbEndSite = false;
+    gnMoveCount = SatAdd<int16_t>(gnMoveCount, 1);
+    gnPlayerDir = 5;
+    gbLinking = true;
+    gbScoreNoLinkSite = false;
+    if (CurOpts().nDiff != kDiffEasy) {
+        switch (CurrentLagBand()) {
+        case LagBand::Blue: gnLag = SatAdd<int16_t>(gnLag, 4); break;
+        case LagBand::Yellow: gnLag = SatAdd<int16_t>(gnLag, 5); break;
+        case LagBand::Red: gnLag = SatAdd<int16_t>(gnLag, 6); break;
+        case LagBand::Timeout:
+            gbLinking = false;
+            return false;
+        }
+        gnLag = SatAdd<int16_t>(gnLag, 1);
+        LagDown();
+    }
+    PlaySound(QStringLiteral("ammopu3.mp3"));
+    PlacePlayer();
+    if (!gbEndSite && CurOpts().nDiff >= kDiffHard) {
+        View().Repaint();
+        Delay(325);
+        VirusTurn();
+    }
+    return true;
+}
+
 } // namespace
 
 void Form_KeyPress(int16_t KeyAscii)
@@ -99,31 +132,8 @@ void Form_KeyPress(int16_t KeyAscii)
         bLagTick = false;
         break;
     case Command::Link:
-        gbEndSite = false;
-        gnMoveCount = SatAdd<int16_t>(gnMoveCount, 1);
-        gnPlayerDir = 5;
         bLagTick = false;
-        gbLinking = true;
-        gbScoreNoLinkSite = false;
-        if (CurOpts().nDiff != kDiffEasy) {
-            switch (CurrentLagBand()) {
-            case LagBand::Blue: gnLag = SatAdd<int16_t>(gnLag, 4); break;
-            case LagBand::Yellow: gnLag = SatAdd<int16_t>(gnLag, 5); break;
-            case LagBand::Red: gnLag = SatAdd<int16_t>(gnLag, 6); break;
-            case LagBand::Timeout:
-                gbLinking = false;
-                return;
-            }
-            gnLag = SatAdd<int16_t>(gnLag, 1);
-            LagDown();
-        }
-        PlaySound(QStringLiteral("ammopu3.mp3"));
-        PlacePlayer();
-        if (!gbEndSite && CurOpts().nDiff >= kDiffHard) {
-            View().Repaint();
-            Delay(325);
-            VirusTurn();
-        }
+        if (!LinkPlayer()) return;
         break;
     case Command::None:
         if (DebugOn()) {

@@ -93,6 +93,109 @@ void SetPoints()
     }
 }
 
+namespace {
+
+// Adds points to the score and returns them.
+int32_t Award(int32_t lPoints)
+{
+    glScore = SatAdd<int32_t>(glScore, lPoints);
+    return lPoints;
+}
+
+// The site was hit without a link: points and a box.
+int32_t NoLinkBonus()
+{
+    if (!gbScoreNoLinkSite) return 0;
+    const int32_t lBonus = Award(glPoints[kEventNoLinkBonus]);
+    ShowScore();
+    ShowMsg(QStringLiteral("Amazing!  You hit the site without having to link!\nBonus ") +
+                FormatScore(lBonus) + QStringLiteral(" points awarded!"),
+            kMsgOk, kBonusTitle, kBonusSound);
+    return lBonus;
+}
+
+// The site was hit in eight moves or fewer: the fewer, the more points, and
+// a box.
+int32_t FewMovesBonus()
+{
+    if (gnMoveCount > 8) return 0;
+    // Real division rounded half to even; exact with the standard tables.
+    const double exact = static_cast<double>(glPoints[kEventFewMovesBonus]) * (10 - gnMoveCount) / 9.0;
+    const int32_t lBonus =
+        Award(static_cast<int32_t>(std::clamp(std::nearbyint(exact), -2147483648.0, 2147483647.0)));
+    ShowScore();
+    ShowMsg(QStringLiteral("Good job!  You hit the site making only ") + QString::number(gnMoveCount) +
+                QStringLiteral(" moves!\nBonus ") + FormatScore(lBonus) + QStringLiteral(" points awarded!"),
+            kMsgOk, kBonusTitle, kBonusSound);
+    return lBonus;
+}
+
+// Above Easy, the lowest lag band reached on the site earns a multiple of
+// the event's points (none from the red band up).
+int32_t LowLagBonus()
+{
+    if (CurOpts().nDiff == kDiffEasy) return 0;
+    switch (gbScoreMinLag) {
+    case 1: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 8));
+    case 2: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 4));
+    case 3: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 2));
+    default: return 0;
+    }
+}
+
+// Awards a valid event (1 to 8) and returns its own points. A site hit
+// earns points by the sites hit so far, then tries each site bonus as an
+// event of its own (each with its own record).
+int32_t AwardEvent(int16_t nEvent, int d)
+{
+    switch (nEvent) {
+    case kEventVirusDied:
+    case 3:
+    case 4:
+        return Award(glPoints[nEvent]);
+    case kEventSiteHit: {
+        const int32_t lBonus = Award(SatAdd<int32_t>(glPoints[kEventSiteHit],
+                                                     SatMul<int32_t>(glScoreMod[d] * 2LL, gnSitesHit)));
+        AddPoints(kEventNoLinkBonus);
+        AddPoints(kEventFewMovesBonus);
+        AddPoints(kEventLowLagBonus);
+        return lBonus;
+    }
+    case kEventNoLinkBonus: return NoLinkBonus();
+    case kEventFewMovesBonus: return FewMovesBonus();
+    case kEventLowLagBonus: return LowLagBonus();
+    default: return 0;  // event 7 earns nothing
+    }
+}
+
+// An extra reconnect earned with the maximum already held is paid in
+// points instead (returned), with its message queued; the next mark moves
+// on by those points as well.
+int32_t PayReconnectInPoints(int d)
+{
+    const int32_t lInstead = Award(SatMul<int32_t>(glScoreMod[d], 1500));
+    ShowScore();
+    AddScoreMesg(QStringLiteral("This is unheard of!  You have earned an extra reconnect "
+                                "but you already have the maximum number of reconnects!\n"
+                                "You get ") +
+                     FormatScore(lInstead) + QStringLiteral(" extra points instead!"),
+                 kExtraSound, kMsgOk, kExtraTitle);
+    glNextLife = SatAdd<int32_t>(glNextLife, lInstead);
+    return lInstead;
+}
+
+// One more reconnect, shown at once, with its message queued.
+void GrantExtraReconnect()
+{
+    gnReconnects = SatAdd<int16_t>(gnReconnects, 1);
+    View().SetLabelText(StatusLabel::Reconnects, QString::number(gnReconnects));
+    AddScoreMesg(QStringLiteral("Unbelieveable!  You have earned an extra reconnect!\n"
+                                "Keep going, webmaster!"),
+                 kExtraSound, kMsgOk, kExtraTitle);
+}
+
+} // namespace
+
 void AddPoints(int16_t nEvent)
 {
     const int32_t lOriginal = glScore;
@@ -100,11 +203,6 @@ void AddPoints(int16_t nEvent)
     bool bInvalid = false;
     QString szComment;
     const int d = Diff();
-
-    auto award = [&](int32_t points) {
-        lBonus = points;
-        glScore = SatAdd<int32_t>(glScore, lBonus);
-    };
 
     if (nEvent < 1 || nEvent > 8) {
         const QString text =
@@ -115,75 +213,15 @@ void AddPoints(int16_t nEvent)
             bInvalid = true;
         }
     } else {
-        switch (nEvent) {
-        case kEventVirusDied:
-        case 3:
-        case 4:
-            award(glPoints[nEvent]);
-            break;
-        case kEventSiteHit:
-            award(SatAdd<int32_t>(glPoints[kEventSiteHit],
-                                  SatMul<int32_t>(glScoreMod[d] * 2LL, gnSitesHit)));
-            AddPoints(kEventNoLinkBonus);
-            AddPoints(kEventFewMovesBonus);
-            AddPoints(kEventLowLagBonus);
-            break;
-        case kEventNoLinkBonus:
-            if (gbScoreNoLinkSite) {
-                award(glPoints[kEventNoLinkBonus]);
-                ShowScore();
-                ShowMsg(QStringLiteral("Amazing!  You hit the site without having to link!\nBonus ") +
-                            FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-                        kMsgOk, kBonusTitle, kBonusSound);
-            }
-            break;
-        case kEventFewMovesBonus:
-            if (gnMoveCount <= 8) {
-                // Real division rounded half to even; exact with the standard tables.
-                const double exact = static_cast<double>(glPoints[kEventFewMovesBonus]) * (10 - gnMoveCount) / 9.0;
-                award(static_cast<int32_t>(
-                    std::clamp(std::nearbyint(exact), -2147483648.0, 2147483647.0)));
-                ShowScore();
-                ShowMsg(QStringLiteral("Good job!  You hit the site making only ") +
-                            QString::number(gnMoveCount) + QStringLiteral(" moves!\nBonus ") +
-                            FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-                        kMsgOk, kBonusTitle, kBonusSound);
-            }
-            break;
-        case 7:
-            break;
-        case kEventLowLagBonus:
-            if (CurOpts().nDiff != kDiffEasy) {
-                switch (gbScoreMinLag) {
-                case 1: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 8)); break;
-                case 2: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 4)); break;
-                case 3: award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 2)); break;
-                default: break;
-                }
-            }
-            break;
-        }
+        lBonus = AwardEvent(nEvent, d);
         ShowScore();
     }
 
+    // The score has reached the next extra-reconnect mark. Points paid in
+    // place of a reconnect stand as this call's bonus in its record.
     if (glScore >= glNextLife) {
-        if (gnReconnects >= kMaxReconnects) {
-            lBonus = SatMul<int32_t>(glScoreMod[d], 1500);
-            glScore = SatAdd<int32_t>(glScore, lBonus);
-            ShowScore();
-            AddScoreMesg(QStringLiteral("This is unheard of!  You have earned an extra reconnect "
-                                        "but you already have the maximum number of reconnects!\n"
-                                        "You get ") +
-                             FormatScore(lBonus) + QStringLiteral(" extra points instead!"),
-                         kExtraSound, kMsgOk, kExtraTitle);
-            glNextLife = SatAdd<int32_t>(glNextLife, lBonus);
-        } else {
-            gnReconnects = SatAdd<int16_t>(gnReconnects, 1);
-            View().SetLabelText(StatusLabel::Reconnects, QString::number(gnReconnects));
-            AddScoreMesg(QStringLiteral("Unbelieveable!  You have earned an extra reconnect!\n"
-                                        "Keep going, webmaster!"),
-                         kExtraSound, kMsgOk, kExtraTitle);
-        }
+        if (gnReconnects >= kMaxReconnects) lBonus = PayReconnectInPoints(d);
+        else GrantExtraReconnect();
         glNextLife = SatAdd<int32_t>(glNextLife, glExtraLife[d]);
     }
 

@@ -5,27 +5,18 @@
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
+#include "modulereset.h"
 #include "state/profiles.h"
 #include "platform/random.h"
-#include "score/highscores.h"
 #include "score/score.h"
-#include "session/session.h"
-#include "session/statedump.h"
 
 GameFixture::GameFixture()
 {
     m_oldDir = QDir::currentPath();
     m_oldClock = gClockSeedSource;
     QDir::setCurrent(m_dir.path());
-    DebugResetForTests();
-    InstallView(&view);
-    InstallStateDump();
-    ResetOptionsModule();
+    ResetAllModules(&view);
     CurOpts().bSound = true;
-    ResetEngineState();
-    ResetSession();
-    ResetScoreModule();
-    ResetHighScores();
     InitScore();
     glNextLife = ExtraLifeOfDiff();
     gbGameInit = false;

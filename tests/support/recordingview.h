@@ -30,6 +30,9 @@ public:
     // Called as each box is shown (after its answer is chosen), for tests
     // that look at the state in the middle of a turn.
     std::function<void(const RecordedBox&)> onBox;
+    // Called where a pause handles the window's pending events, for tests
+    // that deliver input in the middle of a pause.
+    std::function<void()> onPendingEvents;
 
     // Everything that happened, in order, as short texts:
     // "box <title>", "sound <path>" (at Open), "delay <ms>", "repaint",
@@ -88,7 +91,10 @@ public:
     SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
-    void ProcessPendingEvents() override {}
+    void ProcessPendingEvents() override
+    {
+        if (onPendingEvents) onPendingEvents();
+    }
     void ShowWebmasterLists(bool bOwned) override;
     void SetDebugMenuOn(bool bOn) override;
     void HideDebugMenu() override;

@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "modal.h"
+#include "modulereset.h"
 #include "options/optionsfile.h"
 #include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
-#include "score/score.h"
 #include "ui/mapgrid.h"
 #include "ui/windowstate.h"
 
@@ -36,12 +36,8 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
     QDir::setCurrent(m_dir.path());
     gClockSeedSource = [seed] { return seed; };
 
-    DebugResetForTests();
-    ResetOptionsModule();
-    ResetEngineState();
-    ResetScoreModule();
-    ResetHighScores();
-    gnMsgReturn = 0;
+    // The window installs itself as the view when it is made.
+    ResetAllModules(nullptr);
 
     // Start-up reads both files; they exist, so it reports nothing.
     if (configure) configure();
@@ -49,7 +45,8 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
     WriteHighScores();
 
     // A box that no test answers would hold the test for good: after three
-    // seconds it is noted and closed.
+    // seconds it is noted and closed, and the test fails when the fixture
+    // goes (a failure cannot be reported from inside the box's own loop).
     m_guard.setInterval(200);
     QObject::connect(&m_guard, &QTimer::timeout, [this] {
         QWidget* w = QApplication::activeModalWidget();
@@ -87,6 +84,11 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
 UiFixture::~UiFixture()
 {
     m_guard.stop();
+    if (!strayBoxes.isEmpty()) {
+        const QString what = QStringLiteral("Nobody answered the box(es) \"") +
+                             strayBoxes.join(QStringLiteral("\", \"")) + QStringLiteral("\"");
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    }
     delete window;
     SetWindowSettingsPath({});
     DebugResetForTests();

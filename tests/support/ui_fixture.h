@@ -48,7 +48,8 @@ public:
     frmMain* window = nullptr;
     RecordingSound* sound = nullptr;
     int ended = 0;  // times Quit ended the program
-    // Titles of message boxes no test answered (closed by the guard).
+    // Titles of message boxes no test answered (closed by the guard). When
+    // there are any, the fixture fails the running test as it goes.
     QStringList strayBoxes;
 
     QAction* Item(const QString& name) const;
