@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "recordingview.h"
+#include "strayboxguard.h"
 
 // Empties the map and puts the mouse, the viruses and the infected cells
 // directly, drawn through `view` (infected cells first, then the viruses,
@@ -39,6 +40,9 @@ public:
     QString Path(const QString& name) const;
 
 private:
+    // The dialog tests run real windows over this fixture: a box that no
+    // test answers fails the running test.
+    StrayBoxGuard m_strayBoxes;
     QTemporaryDir m_dir;
     QString m_oldDir;
     std::function<uint64_t()> m_oldClock;

@@ -44,32 +44,6 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
     SaveOptions();
     WriteHighScores();
 
-    // A box that no test answers would hold the test for good: after three
-    // seconds it is noted and closed, and the test fails when the fixture
-    // goes (a failure cannot be reported from inside the box's own loop).
-    m_guard.setInterval(200);
-    QObject::connect(&m_guard, &QTimer::timeout, [this] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            m_seenModal = nullptr;
-            return;
-        }
-        if (w != m_seenModal) {
-            m_seenModal = w;
-            m_seenSince.start();
-            return;
-        }
-        if (m_seenSince.elapsed() < 3000) return;
-        strayBoxes << w->windowTitle();
-        m_seenModal = nullptr;
-        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isVisible())
-            ok->click();
-        else if (auto* no = w->findChild<QPushButton*>(QStringLiteral("cmdNo")); no && no->isVisible())
-            no->click();
-        else
-            w->close();
-    });
-    m_guard.start();
 
     auto recorder = std::make_unique<RecordingSound>();
     sound = recorder.get();
@@ -83,12 +57,6 @@ UiFixture::UiFixture(const std::function<void()>& configure, uint64_t seed, cons
 
 UiFixture::~UiFixture()
 {
-    m_guard.stop();
-    if (!strayBoxes.isEmpty()) {
-        const QString what = QStringLiteral("Nobody answered the box(es) \"") +
-                             strayBoxes.join(QStringLiteral("\", \"")) + QStringLiteral("\"");
-        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-    }
     delete window;
     SetWindowSettingsPath({});
     DebugResetForTests();

@@ -19,6 +19,7 @@
 #include "state/gamestate.h"
 #include "ui/frmMain.h"
 #include "ui/soundplayer.h"
+#include "strayboxguard.h"
 
 // The media player double: keeps the commands it was sent.
 class RecordingSound final : public SoundOutput {
@@ -45,12 +46,14 @@ public:
                        const QString& windowSettingsFile = {});
     ~UiFixture();
 
+    // Closes a box that no test answers and fails the running test for it
+    // as the fixture goes; strayBoxes holds their titles.
+    StrayBoxGuard guard;
+    QStringList& strayBoxes = guard.strayBoxes;
+
     frmMain* window = nullptr;
     RecordingSound* sound = nullptr;
     int ended = 0;  // times Quit ended the program
-    // Titles of message boxes no test answered (closed by the guard). When
-    // there are any, the fixture fails the running test as it goes.
-    QStringList strayBoxes;
 
     QAction* Item(const QString& name) const;
     QLabel* Label(const QString& name) const;
@@ -70,9 +73,6 @@ private:
     QTemporaryDir m_dir;
     QString m_oldDir;
     std::function<uint64_t()> m_oldClock;
-    QTimer m_guard;
-    QPointer<QWidget> m_seenModal;
-    QElapsedTimer m_seenSince;
 };
 
 // The message box's text and title as it opens, then a click on a button.
