@@ -92,8 +92,8 @@ void PlayerDead(int16_t nCause)
                        .Var(1, QStringLiteral("gbEndSite"), gbEndSite)
                        .Var(2, QStringLiteral("gnReconnects"), gnReconnects)
                        .Comment(QStringLiteral("game over: gbGameOn=") +
-                                DebugValue(gbGameOn).Text() + QStringLiteral(" gbWaitOn=") +
-                                DebugValue(gbWaitOn).Text()),
+                                DebugValue(gbGameOn).ToText() + QStringLiteral(" gbWaitOn=") +
+                                DebugValue(gbWaitOn).ToText()),
                    true);
     }
     if (AskYesNo(QStringLiteral("Would you like to play another game?"), QStringLiteral("Play again?"),

@@ -63,16 +63,16 @@ const ProfileSetting* SettingOfKey(const QString& key)
 
 class OptionsWriter {
 public:
-    void Text(const char* key, const QString& value) { Line(key, QuoteField(value)); }
-    void Number(const char* key, int value) { Line(key, QByteArray::number(value)); }
-    void Flag(const char* key, bool value) { Number(key, value ? -1 : 0); }
+    void TextLine(const char* key, const QString& value) { Line(key, QuoteField(value)); }
+    void NumberLine(const char* key, int value) { Line(key, QByteArray::number(value)); }
+    void FlagLine(const char* key, bool value) { NumberLine(key, value ? -1 : 0); }
     template <std::size_t N>
     void Settings(const ProfileSetting (&table)[N], const OptionProfile& op)
     {
         for (const ProfileSetting& s : table) {
-            if (s.text) Text(s.szKey, op.*s.text);
-            else if (s.number) Number(s.szKey, op.*s.number);
-            else Flag(s.szKey, op.*s.flag);
+            if (s.text) TextLine(s.szKey, op.*s.text);
+            else if (s.number) NumberLine(s.szKey, op.*s.number);
+            else FlagLine(s.szKey, op.*s.flag);
         }
     }
     QByteArray bytes;
@@ -186,20 +186,20 @@ bool ParseOptions(const QByteArray& bytes, QList<OptionProfile>& opts, int16_t& 
 QByteArray OptionsFileBytes(const QList<OptionProfile>& opts, int16_t nOpt)
 {
     OptionsWriter w;
-    w.Text("Version", kProgramVersion);
-    w.Text("LastOption", FormatSignedField(nOpt));
+    w.TextLine("Version", kProgramVersion);
+    w.TextLine("LastOption", FormatSignedField(nOpt));
     for (qsizetype i = 0; i < opts.size(); ++i) {
         const OptionProfile& op = opts[i];
-        w.Number("OptionNum", static_cast<int>(i));
+        w.NumberLine("OptionNum", static_cast<int>(i));
         w.Settings(kSettingsBeforeBlocks, op);
         // The temporary and the built-in profiles are never stored.
         for (qsizetype j = kFirstCustomProfile; j < op.cpProfiles.size(); ++j) {
             const ControlProfile& cp = op.cpProfiles[j];
-            w.Number("ControlProfileBegin", static_cast<int>(j));
-            w.Text("CPName", cp.szName);
+            w.NumberLine("ControlProfileBegin", static_cast<int>(j));
+            w.TextLine("CPName", cp.szName);
             for (int row : kBindingFileOrder) {
                 const KeyBinding& b = kKeyBindings[row];
-                w.Number(b.szFileKey, cp.*b.field);
+                w.NumberLine(b.szFileKey, cp.*b.field);
             }
         }
         w.Settings(kSettingsAfterBlocks, op);

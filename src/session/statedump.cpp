@@ -11,9 +11,9 @@
 
 namespace {
 
-QString Flag(bool b)
+QString FlagText(bool b)
 {
-    return DebugValue(b).Text();
+    return DebugValue(b).ToText();
 }
 
 template <typename Table>
@@ -44,15 +44,15 @@ void DebugWriteAll()
              QString::number(gnOptMax) + QLatin1Char(')');
     l << QStringLiteral("Player Name=") + op.szUserName;
     l << QStringLiteral("Password=");
-    l << QStringLiteral("Sound=") + Flag(op.bSound);
-    l << QStringLiteral("Grid=") + Flag(op.bGrid);
+    l << QStringLiteral("Sound=") + FlagText(op.bSound);
+    l << QStringLiteral("Grid=") + FlagText(op.bGrid);
     l << QStringLiteral("Starting Site=") + QString::number(op.nStartSite);
     l << QStringLiteral("Difficulty=") + QString::number(op.nDiff);
     l << QStringLiteral("Map Size=") + QString::number(op.nMapSize) + QLatin1Char('(') +
              QString::number(gnMapWidth) + QLatin1Char(',') + QString::number(gnMapHeight) +
              QLatin1Char(')');
-    l << QStringLiteral("Down Servers=") + Flag(op.bDownServers);
-    l << QStringLiteral("Safe Mode=") + Flag(op.bSafe);
+    l << QStringLiteral("Down Servers=") + FlagText(op.bDownServers);
+    l << QStringLiteral("Safe Mode=") + FlagText(op.bSafe);
     l << QStringLiteral("Game Number=") + QString::number(gnGameNum);
 
     l << QString() << QStringLiteral("---Commands (selected)---");
@@ -68,7 +68,7 @@ void DebugWriteAll()
     l << QStringLiteral("Extra Life Bonus(per difficulty)=") + JoinNumbers(glExtraLife, 1, 4);
     l << QStringLiteral("Global High Score Slot=") + QString::number(gnGlobalSlot);
     l << QStringLiteral("Personal High Score Slot=") + QString::number(gnPersonalSlot);
-    l << QStringLiteral("Linked On Current Site=") + Flag(gbScoreNoLinkSite);
+    l << QStringLiteral("Linked On Current Site=") + FlagText(gbScoreNoLinkSite);
     l << QStringLiteral("Minimum Lag On Current Site=") + QString::number(gbScoreMinLag);
     l << QStringLiteral("Score Modifier(per difficulty)=") + JoinNumbers(glScoreMod, 1, 4);
     l << QStringLiteral("Base Points (events 1-8)=") + JoinNumbers(glBasePoints, 1, 8);
@@ -82,8 +82,8 @@ void DebugWriteAll()
     }
 
     l << QString() << QStringLiteral("---Game---");
-    l << QStringLiteral("Game On=") + Flag(gbGameOn);
-    l << QStringLiteral("Game Init=") + Flag(gbGameInit);
+    l << QStringLiteral("Game On=") + FlagText(gbGameOn);
+    l << QStringLiteral("Game Init=") + FlagText(gbGameInit);
     l << QStringLiteral("Sites Hit=") + QString::number(gnSitesHit);
     l << QStringLiteral("Lives=") + QString::number(gnReconnects);
     l << QStringLiteral("Lag Duration=") + QString::number(gnLag);
@@ -96,10 +96,10 @@ void DebugWriteAll()
     l << QStringLiteral("Move Count=") + QString::number(gnMoveCount);
     l << QStringLiteral("Player Direction=") + QString::number(gnPlayerDir);
     l << QStringLiteral("Message Return=") + QString::number(gnMsgReturn);
-    l << QStringLiteral("Wait On=") + Flag(gbWaitOn);
-    l << QStringLiteral("End Site=") + Flag(gbEndSite);
-    l << QStringLiteral("Linking=") + Flag(gbLinking);
-    l << QStringLiteral("Sleep=") + Flag(gbSleep);
+    l << QStringLiteral("Wait On=") + FlagText(gbWaitOn);
+    l << QStringLiteral("End Site=") + FlagText(gbEndSite);
+    l << QStringLiteral("Linking=") + FlagText(gbLinking);
+    l << QStringLiteral("Sleep=") + FlagText(gbSleep);
     l << QStringLiteral("Player Position=") + QString::number(gctPlayerPos.nX) + QLatin1Char(',') +
              FormatSignedField(gctPlayerPos.nY) + QLatin1Char(' ');
     l << QStringLiteral("Virus Max=") + QString::number(gnVirusMax);

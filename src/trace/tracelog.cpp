@@ -58,7 +58,7 @@ QByteArray HeaderBytes()
 
 } // namespace
 
-QString DebugValue::Text() const
+QString DebugValue::ToText() const
 {
     switch (m_kind) {
     case Kind::Empty: return QString();

@@ -24,7 +24,7 @@ public:
 
     // Integers in plain decimal, flags "True"/"False", texts unchanged,
     // nothing as an empty text, a date-time in the system's formats.
-    QString Text() const;
+    QString ToText() const;
     // Appends the text in the log's single-byte code page.
     void AppendTo(QByteArray& out) const;
     bool IsEmpty() const { return m_kind == Kind::Empty; }
