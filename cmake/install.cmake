@@ -79,6 +79,7 @@ add_custom_target(ombrix_icons ALL DEPENDS ${OMBRIX_ICON_PNGS})
 # The AppStream metadata lists one release per entry of debian/changelog,
 # newest first; the newest entry must be this version, so no version goes
 # out without its changelog entry.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/debian/changelog")
 file(STRINGS "${CMAKE_SOURCE_DIR}/debian/changelog" OMBRIX_CHANGELOG_LINES REGEX "^(ombrix \\(| -- )")
 set(OMBRIX_RELEASES "")
 set(OMBRIX_MONTHS Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
