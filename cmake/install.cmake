@@ -1,7 +1,7 @@
-# cmake --install (and the Debian package, which is made from these rules):
-# the launcher "ombrix" that runs the game in the player's data folder, the
-# game binary, the sounds and the help file, the manual page, the desktop
-# entry, the icon, the AppStream metadata and the licence.
+# cmake --install (and the Debian package, which debian/rules makes from
+# these rules): the launcher "ombrix" that runs the game in the player's data
+# folder, the game binary, the sounds and the help file, the manual page, the
+# desktop entry, the icon, the AppStream metadata and the licence.
 #
 # The layout follows Debian's conventions for games: the command in games/,
 # the game's own data in share/games/ombrix, the binary that only the
@@ -51,7 +51,10 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/install/ombrix.6.gz"
 add_custom_target(ombrix_manpage ALL DEPENDS "${CMAKE_BINARY_DIR}/install/ombrix.6.gz")
 install(FILES "${CMAKE_BINARY_DIR}/install/ombrix.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 
-install(FILES "${CMAKE_SOURCE_DIR}/assets/ombrix.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# The desktop entry is named after the AppStream component ID, so software
+# centres join the two.
+install(FILES "${CMAKE_SOURCE_DIR}/assets/io.github.ombrix.Ombrix.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_SOURCE_DIR}/assets/pictures/ombrix.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
@@ -72,5 +75,44 @@ foreach(size IN LISTS OMBRIX_ICON_SIZES)
   install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 add_custom_target(ombrix_icons ALL DEPENDS ${OMBRIX_ICON_PNGS})
-install(FILES "${CMAKE_SOURCE_DIR}/assets/io.github.ombrix.Ombrix.metainfo.xml"
+
+# The AppStream metadata lists one release per entry of debian/changelog,
+# newest first; the newest entry must be this version, so no version goes
+# out without its changelog entry.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/debian/changelog")
+file(STRINGS "${CMAKE_SOURCE_DIR}/debian/changelog" OMBRIX_CHANGELOG_LINES REGEX "^(ombrix \\(| -- )")
+set(OMBRIX_RELEASES "")
+set(OMBRIX_MONTHS Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+foreach(line IN LISTS OMBRIX_CHANGELOG_LINES)
+  if(line MATCHES "^ombrix \\(([^)]+)\\)")
+    set(release_version "${CMAKE_MATCH_1}")
+    if(OMBRIX_RELEASES STREQUAL "" AND NOT release_version STREQUAL PROJECT_VERSION)
+      message(FATAL_ERROR "debian/changelog: the newest entry is ${release_version}, not ${PROJECT_VERSION}")
+    endif()
+  elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    set(day "${CMAKE_MATCH_1}")
+    set(year "${CMAKE_MATCH_3}")
+    list(FIND OMBRIX_MONTHS "${CMAKE_MATCH_2}" month)
+    math(EXPR month "${month} + 1")
+    if(month LESS 10)
+      set(month "0${month}")
+    endif()
+    if(day LESS 10)
+      set(day "0${day}")
+    endif()
+    string(APPEND OMBRIX_RELEASES "    <release version=\"${release_version}\" date=\"${year}-${month}-${day}\"/>\n")
+  endif()
+endforeach()
+if(OMBRIX_RELEASES STREQUAL "")
+  message(FATAL_ERROR "debian/changelog: no entry for ${PROJECT_VERSION}")
+endif()
+string(STRIP "${OMBRIX_RELEASES}" OMBRIX_RELEASES)
+set(OMBRIX_RELEASES "    ${OMBRIX_RELEASES}")
+configure_file("${CMAKE_SOURCE_DIR}/assets/io.github.ombrix.Ombrix.metainfo.xml.in"
+               "${CMAKE_BINARY_DIR}/install/io.github.ombrix.Ombrix.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/install/io.github.ombrix.Ombrix.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# The licence, in Debian's machine-readable form; the Debian package installs
+# the same file.
+install(FILES "${CMAKE_SOURCE_DIR}/debian/copyright" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/ombrix")

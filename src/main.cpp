@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer on the terminal without opening a window.
-    if (const int status = AnswerInfoOption(argc, argv); status >= 0) return status;
+    // --help and --version answer on the terminal, and an unknown option is
+    // refused there, without opening a window.
+    if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
 
     QApplication app(argc, argv);
     // One game per folder, held for the run; taken before any file is read.

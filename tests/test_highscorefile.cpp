@@ -76,17 +76,61 @@ class TestHighScoreFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void missingFileIsReportedAndCreated()
+    // The first start finds no file and creates it empty; until a name is
+    // entered it stays empty. Both are lists without entries, not a failure:
+    // no box, no trace of one, nothing left behind. The table reads as empty
+    // whatever it held before.
+    void missingOrEmptyFileLoadsAsEmptyLists_data()
     {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("first start: no file") << false;
+        QTest::newRow("empty file of an earlier start") << true;
+    }
+    void missingOrEmptyFileLoadsAsEmptyLists()
+    {
+        QFETCH(bool, fileThere);
         GameFixture fx;
+        fx.EnableLog();
+        if (fileThere) WriteFile(kHighScoreFileName, QByteArray());
+        Entry(17) = HighScoreRec{300, 2, QStringLiteral("stale")};
+        LoadHighScores();
+        QVERIFY(fx.view.boxes.isEmpty());
+        QVERIFY(fx.view.sounds.isEmpty());
+        QVERIFY(QFileInfo(kHighScoreFileName).isFile());
+        QCOMPARE(QFileInfo(kHighScoreFileName).size(), 0);
+        QVERIFY(!TempFileLeft());
+        QCOMPARE(Snapshot(), QList<HighScoreRec>(80));
+        const QStringList log = fx.LogLines();
+        QVERIFY(log.contains(QStringLiteral("{{ LoadHighScores }} [BEGIN] (variables) File Name=Ombrixhscore.dat")));
+        QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("Failed to open high score file")));
+
+        // Loaded again, it is still the same empty file and still no box.
+        LoadHighScores();
+        QVERIFY(fx.view.boxes.isEmpty());
+        QCOMPARE(QFileInfo(kHighScoreFileName).size(), 0);
+    }
+
+    // Any content at all is a stored list: one that does not load is
+    // reported as before, the shortest ones included.
+    void shortestBrokenFilesAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("one byte") << QByteArray(";");
+        QTest::newRow("line end only") << QByteArray("\r\n");
+        QTest::newRow("a NUL byte") << QByteArray(1, '\0');
+    }
+    void shortestBrokenFilesAreReported()
+    {
+        QFETCH(QByteArray, stored);
+        GameFixture fx;
+        WriteFile(kHighScoreFileName, stored);
         LoadHighScores();
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
         QCOMPARE(fx.view.boxes[0].szMesg,
                  QStringLiteral("Failed to open high score file\nError #62\nInput past end of file"));
         QCOMPARE(fx.view.boxes[0].nButtons, int16_t(0));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
-        QVERIFY(QFileInfo(kHighScoreFileName).isFile());
-        QCOMPARE(QFileInfo(kHighScoreFileName).size(), 0);
+        QCOMPARE(ReadFile(kHighScoreFileName), stored);
         QVERIFY(!TempFileLeft());
         QCOMPARE(Snapshot(), QList<HighScoreRec>(80));
     }
@@ -167,7 +211,6 @@ private slots:
         QByteArray printable(3000, '\0');
         for (char& ch : printable) ch = static_cast<char>(';' + rng.bounded(64));
 
-        QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("line end only") << QByteArray("\r\n") << false;
         QTest::newRow("random bytes") << random << false;
         QTest::newRow("random printable") << printable << true;

@@ -88,7 +88,7 @@ class TestOptionsFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstStartReportsBothFilesAndQuitWritesTheDefaults()
+    void firstStartReportsTheOptionsFileAndQuitWritesTheDefaults()
     {
         GameFixture fx;
         LoadOptions();
@@ -100,10 +100,10 @@ private slots:
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
         QCOMPARE(gopOpts.size(), 1);
         QCOMPARE(gopOpts[0], DefaultProfile());
-        // Start-up goes on to the webmaster lists, which have no file either.
+        // Start-up goes on to the webmaster lists, which have no file either:
+        // it is made empty, and empty lists are no error.
         LoadHighScores();
-        QCOMPARE(fx.view.BoxTitles(),
-                 (QStringList{QStringLiteral("Error: LoadOptions"), QStringLiteral("Error: LoadHighScoresError")}));
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
 
         QVERIFY(SaveOptions());
         QCOMPARE(ReadFile(kOptionsFileName), kDefaultFile);

@@ -1,18 +1,24 @@
-// The Debian package, checked the way a player's machine uses it: CPack
-// makes it from the build's install rules into a temporary folder,
-// dpkg-deb unpacks it, and the tests look at the files it holds, its control
-// fields, and the unpacked launcher starting the game on the offscreen
-// platform with its sounds and help.
+// The Debian package, checked on the tree it is made from: debian/rules
+// installs the build with CMake's install rules, as the test does here with
+// cmake --install into a folder of its own; debhelper then adds the copyright
+// and changelog, strips the binary and packs the tree. The tests look at the
+// files that tree holds, at debian/'s control fields and changelog, and at
+// the installed launcher starting the game on the offscreen platform with
+// its sounds and help.
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QXmlStreamReader>
 
 #include "ombrixversion.h"
 #include "testfiles.h"
@@ -51,6 +57,7 @@ Finished RunProgram(const QString& program, const QStringList& args,
 }
 
 QString SourceDir() { return qEnvironmentVariable("OMBRIX_SOURCE_DIR"); }
+QString DebianFile(const QString& name) { return SourceDir() + QStringLiteral("/debian/") + name; }
 QString BuildDir() { return qEnvironmentVariable("OMBRIX_BUILD_DIR"); }
 
 QStringList SourceSounds()
@@ -79,8 +86,11 @@ const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QString IconPath(int size) { return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/ombrix.png").arg(size); }
 
+const QString kComponentId = QStringLiteral("io.github.ombrix.Ombrix");
+
 // What the package must hold: path, mode, and the source file it is a copy
-// of (empty for the files the build makes).
+// of (empty for the files the build makes). The changelog is debhelper's
+// (debian/changelog, checked on its own).
 struct PackagedFile {
     QString what;
     QString path;
@@ -97,19 +107,71 @@ QList<PackagedFile> PackagedFiles()
         {"launcher", "usr/games/ombrix", exec, {}},
         {"game", "usr/libexec/ombrix/ombrix", exec, {}},
         {"help", "usr/share/games/ombrix/help/ombrixhelp.html", data, src + "help/ombrixhelp.html"},
-        {"menu entry", "usr/share/applications/ombrix.desktop", data, src + "ombrix.desktop"},
+        {"menu entry", "usr/share/applications/" + kComponentId + ".desktop", data, src + kComponentId + ".desktop"},
         {"scalable icon", "usr/share/icons/hicolor/scalable/apps/ombrix.svg", data, src + "pictures/ombrix.svg"},
-        {"metadata", "usr/share/metainfo/io.github.ombrix.Ombrix.metainfo.xml", data,
-         src + "io.github.ombrix.Ombrix.metainfo.xml"},
+        {"metadata", "usr/share/metainfo/" + kComponentId + ".metainfo.xml", data, {}},
         {"manual", "usr/share/man/man6/ombrix.6.gz", data, {}},
-        {"copyright", "usr/share/doc/ombrix/copyright", data, {}},
-        {"changelog", "usr/share/doc/ombrix/changelog.Debian.gz", data, {}},
+        {"copyright", "usr/share/doc/ombrix/copyright", data, DebianFile("copyright")},
     };
     for (const QString& sound : SourceSounds())
         files.append({sound, "usr/share/games/ombrix/sounds/" + sound, data, src + "sounds/" + sound});
     for (int size : kIconSizes)
         files.append({QStringLiteral("icon %1").arg(size), IconPath(size), data, {}});
     return files;
+}
+
+// "-rwxr-xr-x" for a file, "drwxr-xr-x" for a folder, as ls and dpkg-deb
+// show them.
+QString ModeText(const QFileInfo& fi)
+{
+    const QFileDevice::Permissions p = fi.permissions();
+    QString mode = fi.isSymLink() ? QStringLiteral("l") : fi.isDir() ? QStringLiteral("d") : QStringLiteral("-");
+    const QFileDevice::Permission bits[] = {QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
+                                            QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
+                                            QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
+    for (int i = 0; i < 9; ++i) mode += (p & bits[i]) ? QLatin1Char("rwx"[i % 3]) : QLatin1Char('-');
+    return mode;
+}
+
+// The fields of one paragraph of a Debian control file, continuation lines
+// joined with "\n"; comment lines are skipped.
+QHash<QString, QString> ControlParagraph(const QString& text, int index)
+{
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QHash<QString, QString> fields;
+    if (index >= paragraphs.size()) return fields;
+    QString field;
+    for (const QString& line : paragraphs[index].split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')) || line.isEmpty()) continue;
+        if (line.startsWith(QLatin1Char(' '))) {
+            fields[field] += QLatin1Char('\n') + line;
+        } else {
+            field = line.section(QLatin1Char(':'), 0, 0);
+            fields[field] = line.section(QLatin1Char(':'), 1).trimmed();
+        }
+    }
+    return fields;
+}
+
+struct ChangelogEntry {
+    QString version;
+    QString trailer;  // "Name <address>"
+    QDate date;
+};
+
+QList<ChangelogEntry> Changelog()
+{
+    QList<ChangelogEntry> entries;
+    static const QRegularExpression head(QStringLiteral(R"(^ombrix \(([^)]+)\) \S+; urgency=\S+$)"));
+    static const QRegularExpression tail(QStringLiteral(R"(^ -- (.+ <[^<>]+>)  \w{3}, (\d{1,2} \w{3} \d{4}) \d\d:\d\d:\d\d [+-]\d{4}$)"));
+    for (const QString& line : QString::fromUtf8(ReadFile(DebianFile(QStringLiteral("changelog")))).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = head.match(line); m.hasMatch()) entries.append({m.captured(1), {}, {}});
+        if (const QRegularExpressionMatch m = tail.match(line); m.hasMatch() && !entries.isEmpty()) {
+            entries.last().trailer = m.captured(1);
+            entries.last().date = QLocale::c().toDate(m.captured(2), QStringLiteral("d MMM yyyy"));
+        }
+    }
+    return entries;
 }
 
 QString Canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
@@ -121,76 +183,149 @@ class TestPackage : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString m_deb;   // the package file
-    QString m_root;  // where it is unpacked
-    // Mode and owner of every entry, by path without the leading "./", from
-    // the package's own listing (an unpacked copy belongs to whoever ran the
-    // test).
-    QHash<QString, QPair<QString, QString>> m_entries;
+    QString m_root;  // the install tree
+    // Mode of every entry, by path relative to the tree.
+    QHash<QString, QString> m_entries;
+    QHash<QString, QString> m_source;  // debian/control's paragraphs
+    QHash<QString, QString> m_binary;
 
     QString Launcher() const { return m_root + QStringLiteral("/usr/games/ombrix"); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!BuildDir().isEmpty() && !qEnvironmentVariable("OMBRIX_CPACK").isEmpty(),
-                 "run through CTest, which names the build folder and cpack");
+        QVERIFY2(!BuildDir().isEmpty() && !qEnvironmentVariable("OMBRIX_CMAKE").isEmpty(),
+                 "run through CTest, which names the build folder and cmake");
         QVERIFY(m_dir.isValid());
         QVERIFY(!SourceSounds().isEmpty());
 
-        const QString out = m_dir.filePath(QStringLiteral("deb"));
-        const Finished made = RunProgram(qEnvironmentVariable("OMBRIX_CPACK"),
-                                         {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                                          BuildDir() + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), out});
-        QVERIFY2(made.ran && made.exitCode == 0, made.out + made.err);
-
-        const Finished arch = RunProgram(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
-        QVERIFY(arch.ran && arch.exitCode == 0);
-        const QString name = QStringLiteral("ombrix_%1-1_%2.deb")
-                                 .arg(QStringLiteral(OMBRIX_VERSION), QString::fromLatin1(arch.out.trimmed()));
-        QCOMPARE(QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files), QStringList{name});
-        m_deb = out + QLatin1Char('/') + name;
-
+        // The install rules with the package's prefix, into the test's folder.
         m_root = m_dir.filePath(QStringLiteral("root"));
-        const Finished unpacked = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root});
-        QVERIFY2(unpacked.ran && unpacked.exitCode == 0, unpacked.err);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), m_root);
+        const Finished installed =
+            RunProgram(qEnvironmentVariable("OMBRIX_CMAKE"),
+                       {QStringLiteral("--install"), BuildDir(), QStringLiteral("--prefix"), QStringLiteral("/usr")}, env);
+        QVERIFY2(installed.ran && installed.exitCode == 0, installed.out + installed.err);
 
-        const Finished listed = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb});
-        QVERIFY2(listed.ran && listed.exitCode == 0, listed.err);
-        static const QRegularExpression line(QStringLiteral(R"(^(\S+) (\S+)\s+\d+ \S+ \S+ \./(.*?)/?$)"));
-        for (const QString& l : QString::fromUtf8(listed.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRegularExpressionMatch m = line.match(l);
-            QVERIFY2(m.hasMatch(), qPrintable(l));
-            if (!m.captured(3).isEmpty()) m_entries.insert(m.captured(3), {m.captured(1), m.captured(2)});
+        QDirIterator it(m_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            m_entries.insert(QDir(m_root).relativeFilePath(it.filePath()), ModeText(it.fileInfo()));
         }
+
+        const QString control = QString::fromUtf8(ReadFile(DebianFile(QStringLiteral("control"))));
+        m_source = ControlParagraph(control, 0);
+        m_binary = ControlParagraph(control, 1);
+        QCOMPARE(m_source.value(QStringLiteral("Source")), QStringLiteral("ombrix"));
+        QCOMPARE(m_binary.value(QStringLiteral("Package")), QStringLiteral("ombrix"));
     }
 
     void controlFields_data()
     {
+        QTest::addColumn<bool>("binary");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("name") << "Package" << "^ombrix$";
-        QTest::newRow("version") << "Version" << QStringLiteral("^%1-1$").arg(QRegularExpression::escape(OMBRIX_VERSION));
-        QTest::newRow("section") << "Section" << "^games$";
-        QTest::newRow("maintainer") << "Maintainer" << "^[^<>]+ <[^@<> ]+@[^@<> ]+>$";
+        QTest::newRow("section") << false << "Section" << "^games$";
+        QTest::newRow("maintainer") << false << "Maintainer" << "^[^<>]+ <[^@<> ]+@[^@<> ]+\\.[^@<> ]+>$";
+        QTest::newRow("debhelper") << false << "Build-Depends" << "(^|,\\s*)debhelper-compat \\(= 13\\),";
+        QTest::newRow("no root") << false << "Rules-Requires-Root" << "^no$";
+        QTest::newRow("architecture") << true << "Architecture" << "^any$";
         // A summary that does not repeat the name, then a long description.
-        QTest::newRow("description") << "Description" << "^(?!ombrix)[a-z].{10,79}\\n( .{1,79}\\n)+ .{1,79}$";
-        // Linked libraries, found by dpkg-shlibdeps.
-        for (const char* lib : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6", "libmpg123-0", "libc6"})
-            QTest::newRow(lib) << "Depends" << QStringLiteral("(^|, )%1( \\(|,|$)").arg(QLatin1String(lib));
-        // The SVG image and icon plugins, loaded at run time; the X11 and
-        // offscreen platform plugins come with libqt6gui6 above.
-        QTest::newRow("svg plugins") << "Depends" << "(^|, )libqt6svg6( \\(|,|$)";
+        QTest::newRow("description") << true << "Description" << "^(?!ombrix)[a-z].{10,79}\\n( .{1,79}\\n)+ .{1,79}$";
+        // The linked libraries from dpkg-shlibdeps, and the SVG image and
+        // icon plugins that Qt loads at run time, named once.
+        QTest::newRow("depends")
+            << true << "Depends" << "^\\$\\{shlibs:Depends\\}, \\$\\{misc:Depends\\}, libqt6svg6$";
     }
 
     void controlFields()
     {
+        QFETCH(bool, binary);
         QFETCH(QString, field);
         QFETCH(QString, pattern);
-        const Finished f = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, field});
-        QVERIFY(f.ran && f.exitCode == 0);
-        const QString value = QString::fromUtf8(f.out).chopped(f.out.endsWith('\n') ? 1 : 0);
+        const QString value = (binary ? m_binary : m_source).value(field);
         QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(field + QStringLiteral(": ") + value));
+    }
+
+    // What dpkg-shlibdeps finds in the installed game: the libraries it
+    // links, among them libqt6svg6, which the Depends line then names once.
+    void linkedLibraries()
+    {
+        const QString shlibdeps = QStandardPaths::findExecutable(QStringLiteral("dpkg-shlibdeps"));
+        if (shlibdeps.isEmpty()) QSKIP("dpkg-shlibdeps (dpkg-dev) is not installed");
+        const Finished f = RunProgram(shlibdeps, {QStringLiteral("-O"), m_root + QStringLiteral("/usr/libexec/ombrix/ombrix")},
+                                      QProcessEnvironment::systemEnvironment(), SourceDir());
+        QVERIFY2(f.ran && f.exitCode == 0, f.err);
+        const QString deps = QString::fromUtf8(f.out).trimmed();
+        QVERIFY2(deps.startsWith(QStringLiteral("shlibs:Depends=")), qPrintable(deps));
+        for (const char* lib : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6", "libqt6svg6",
+                                "libmpg123-0", "libc6"})
+            QVERIFY2(QRegularExpression(QStringLiteral("[=,] ?%1( \\(|,|$)").arg(QLatin1String(lib))).match(deps).hasMatch(),
+                     qPrintable(QLatin1String(lib) + QStringLiteral(" in ") + deps));
+    }
+
+    // One entry per version, the newest this one, each signed by the
+    // maintainer, so the package is no one else's upload.
+    void changelog()
+    {
+        const QList<ChangelogEntry> entries = Changelog();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.first().version, QStringLiteral(OMBRIX_VERSION));
+        QSet<QString> versions;
+        for (const ChangelogEntry& e : entries) {
+            QVERIFY2(e.date.isValid(), qPrintable(e.version));
+            QCOMPARE(e.trailer, m_source.value(QStringLiteral("Maintainer")));
+            QVERIFY2(!versions.contains(e.version), qPrintable(e.version));
+            versions.insert(e.version);
+        }
+        QCOMPARE(ReadFile(DebianFile(QStringLiteral("source/format"))), QByteArray("3.0 (native)\n"));
+    }
+
+    // The menu entry is named after the AppStream component, which launches
+    // it and lists one release per changelog entry; both validate.
+    void desktopEntryAndMetadata()
+    {
+        const QString metainfo = m_root + QStringLiteral("/usr/share/metainfo/") + kComponentId +
+                                 QStringLiteral(".metainfo.xml");
+        QFile file(metainfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString id;
+        QString launchable;
+        QList<QPair<QString, QString>> releases;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("id")) id = xml.readElementText();
+            else if (xml.name() == QLatin1String("launchable")) launchable = xml.readElementText();
+            else if (xml.name() == QLatin1String("release"))
+                releases.append({xml.attributes().value(QLatin1String("version")).toString(),
+                                 xml.attributes().value(QLatin1String("date")).toString()});
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(id, kComponentId);
+        QCOMPARE(launchable, kComponentId + QStringLiteral(".desktop"));
+        QList<QPair<QString, QString>> expected;
+        for (const ChangelogEntry& e : Changelog())
+            expected.append({e.version, e.date.toString(Qt::ISODate)});
+        QCOMPARE(releases, expected);
+
+        const QString desktop = m_root + QStringLiteral("/usr/share/applications/") + launchable;
+        QVERIFY(ReadFile(desktop).contains("\nIcon=ombrix\n"));
+        const QString desktopValidate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (!desktopValidate.isEmpty()) {
+            const Finished f = RunProgram(desktopValidate, {desktop});
+            QVERIFY2(f.ran && f.exitCode == 0 && f.out.isEmpty(), f.out + f.err);
+        }
+        if (!appstreamcli.isEmpty()) {
+            const Finished f =
+                RunProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+            QVERIFY2(f.ran && f.exitCode == 0, f.out + f.err);
+        }
+        if (desktopValidate.isEmpty() || appstreamcli.isEmpty())
+            QSKIP("desktop-file-validate or appstreamcli is not installed");
     }
 
     void files_data()
@@ -208,8 +343,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, source);
         QVERIFY2(m_entries.contains(path), qPrintable(path));
-        QCOMPARE(m_entries.value(path).first, mode);
-        QCOMPARE(m_entries.value(path).second, QStringLiteral("root/root"));
+        QCOMPARE(m_entries.value(path), mode);
         QVERIFY(QFileInfo(m_root + QLatin1Char('/') + path).isFile());
         if (!source.isEmpty()) QVERIFY(ReadFile(m_root + QLatin1Char('/') + path) == ReadFile(source));
     }
@@ -221,9 +355,8 @@ private slots:
         for (const PackagedFile& f : PackagedFiles()) expected.insert(f.path);
         QStringList extra;
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-            if (it.value().first.startsWith(QLatin1Char('d'))) {
-                QVERIFY2(it.value() == qMakePair(QStringLiteral("drwxr-xr-x"), QStringLiteral("root/root")),
-                         qPrintable(it.key()));
+            if (it.value().startsWith(QLatin1Char('d'))) {
+                QVERIFY2(it.value() == QStringLiteral("drwxr-xr-x"), qPrintable(it.key() + QLatin1Char(' ') + it.value()));
             } else if (!expected.contains(it.key())) {
                 extra << it.key();
             }
@@ -276,10 +409,19 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral(".TH OMBRIX 6 ")));
         QVERIFY(text.contains(QStringLiteral("\"Ombrix " OMBRIX_VERSION "\"")));
         QVERIFY(!text.contains(QLatin1Char('@')));  // every template field filled in
-        for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "DEBUG LOG"})
+        for (const char* section :
+             {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "DEBUG LOG", "EXIT STATUS", "ENVIRONMENT"})
             QVERIFY2(text.contains(QStringLiteral("\n.SH ") + QLatin1String(section) + QLatin1Char('\n')), section);
         for (const char* file : {"ombrix.opt", "Ombrixhscore.dat", "OmbrixDebug.log"})
             QVERIFY2(text.contains(QLatin1String(file)), file);
+        // The exit statuses, and both variables that name the player's folders.
+        const QString exitStatus = text.section(QStringLiteral("\n.SH EXIT STATUS\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+        for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n"})
+            QVERIFY2(exitStatus.contains(QLatin1String(status)), status);
+        QVERIFY(exitStatus.contains(QStringLiteral("already running")));
+        const QString environment = text.section(QStringLiteral("\n.SH ENVIRONMENT\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+        for (const char* variable : {"\n.B XDG_DATA_HOME\n", "\n.B XDG_CONFIG_HOME\n"})
+            QVERIFY2(environment.contains(QLatin1String(variable)), variable);
     }
 
     // The launcher finds the game and the assets from where it lies: no path
@@ -331,6 +473,39 @@ private slots:
             QVERIFY2(out.startsWith(expected) && out.contains(QStringLiteral("--version")), qPrintable(out));
         // The player's folder is not made for an answer on the terminal.
         QVERIFY(!QFileInfo::exists(player.filePath(QStringLiteral("data/ombrix"))));
+    }
+
+    // An unknown option is refused on the error stream before any Qt
+    // application exists (the platform asked for does not exist); Qt's own
+    // options still reach Qt.
+    void refusedAndQtOptions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray usage = "Usage: ombrix [--help | --version]\n";
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QByteArray()
+                                 << "ombrix: unknown option '--bogus'\n" + usage;
+        QTest::newRow("-v") << QStringList{"-v"} << 2 << QByteArray() << "ombrix: unknown option '-v'\n" + usage;
+        QTest::newRow("-platform offscreen --version")
+            << QStringList{"-platform", "offscreen", "--version"} << 0 << QByteArray("Ombrix " OMBRIX_VERSION "\n")
+            << QByteArray();
+    }
+    void refusedAndQtOptions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QTemporaryDir player;
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        const Finished f = RunProgram(Launcher(), args, env, player.path(), 20000);
+        QVERIFY2(f.ran, f.err);
+        QCOMPARE(f.exitCode, status);
+        QCOMPARE(f.out, out);
+        QCOMPARE(f.err, err);
     }
 
     // An answer that cannot be written (a full disk) is an error.

@@ -11,6 +11,7 @@
 #include "gamefixture.h"
 #include "options/optionsfile.h"
 #include "state/profiles.h"
+#include "score/highscorefile.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "screen/seam.h"
@@ -40,6 +41,7 @@ private slots:
     void startUp_data();
     void startUp();
     void startUpRepairsOutOfRangeSettings();
+    void newPlayersStartsAskNothingButTheFirst();
 };
 
 namespace {
@@ -499,6 +501,36 @@ void TestSession::startUpRepairsOutOfRangeSettings()
     QCOMPARE(CurOpts().nStartSite, int16_t(0));
     QCOMPARE(f.view.TickedIndex(MenuItem::DiffLevel), int(kDiffNormal));
     QCOMPARE(f.view.TickedIndex(MenuItem::StartSiteNum), 0);
+}
+
+// A new player's first starts, each in a fresh process state over the same
+// folder: the first one says that the default profile is used (no options
+// file yet) and leaves an empty lists file; that file, the following starts
+// and the lists once a name is in them load without a word.
+void TestSession::newPlayersStartsAskNothingButTheFirst()
+{
+    GameFixture f;
+    const auto start = [&f] {
+        ResetHighScores();
+        f.view.Clear();
+        Form_Load();
+        return f.view.BoxTitles();
+    };
+    QCOMPARE(start(), QStringList{QStringLiteral("Error: LoadOptions")});
+    QCOMPARE(QFile(f.Path(kHighScoreFileName)).size(), 0);
+    QVERIFY(SaveOptions());  // what Quit writes
+    QCOMPARE(start(), QStringList());
+    QVERIFY(SaveOptions());
+    QCOMPARE(start(), QStringList());
+
+    // A game that reached the lists, its name entered and written.
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1500, 3, QStringLiteral("Guest")};
+    gHighScores[0][kDiffNormal][1] = HighScoreRec{1500, 3, QStringLiteral("Guest")};
+    WriteHighScores();
+    QVERIFY(SaveOptions());
+    QCOMPARE(start(), QStringList());
+    QCOMPARE(gHighScores[1][kDiffNormal][1], (HighScoreRec{1500, 3, QStringLiteral("Guest")}));
+    QCOMPARE(f.view.Label(StatusLabel::HighScore), QStringLiteral("1,500"));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -123,10 +123,14 @@ PY
 
 # --- desktop integration ---------------------------------------------------
 if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$assets/ombrix.desktop" || fail "ombrix.desktop does not validate"
+    desktop-file-validate "$assets/io.github.ombrix.Ombrix.desktop" ||
+        fail "io.github.ombrix.Ombrix.desktop does not validate"
 fi
 if command -v appstreamcli >/dev/null 2>&1; then
-    appstreamcli validate --no-net --pedantic "$assets"/*.metainfo.xml >"$work/as.txt" 2>&1 ||
+    # The build fills in the releases from debian/changelog; one stands in.
+    sed 's|@OMBRIX_RELEASES@|<release version="1.0" date="2000-01-01"/>|' \
+        "$assets/io.github.ombrix.Ombrix.metainfo.xml.in" >"$work/io.github.ombrix.Ombrix.metainfo.xml"
+    appstreamcli validate --no-net --pedantic "$work/io.github.ombrix.Ombrix.metainfo.xml" >"$work/as.txt" 2>&1 ||
         { cat "$work/as.txt" >&2; fail "the AppStream file does not validate"; }
 fi
 

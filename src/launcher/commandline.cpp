@@ -6,8 +6,9 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: ombrix [--help | --version]\n"
+const char kUsageLine[] = "Usage: ombrix [--help | --version]\n";
+
+const char kHelp[] =
     "\n"
     "Ombrix is a turn-based game played with the keyboard: steer Tansy the\n"
     "mouse across the site and make the viruses that chase her crash into\n"
@@ -21,6 +22,42 @@ const char kUsage[] =
     "\n"
     "Qt's own options, such as -platform, are accepted too.\n"
     "F1 in the game opens the full help; see also ombrix(6).\n";
+
+// The options that QGuiApplication, QApplication and the X11 platform plugin
+// take out of the command line, each with one dash or two. Those that take a
+// value take the next argument with them.
+const char* const kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet",
+    // X11
+    "display", "geometry", "title", "icon", "name", "visual",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// Written as one argument, "-style=fusion".
+const char* const kQtJoinedOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The option's name without its one or two leading dashes, or null when the
+// argument is no option.
+const char* OptionName(const char* arg)
+{
+    if (arg[0] != '-' || arg[1] == '\0') return nullptr;
+    return arg[1] == '-' ? arg + 2 : arg + 1;
+}
+
+template <std::size_t N>
+bool Among(const char* name, const char* const (&names)[N])
+{
+    for (const char* n : names)
+        if (std::strcmp(name, n) == 0) return true;
+    return false;
+}
+
+bool IsJoinedQtOption(const char* name)
+{
+    for (const char* prefix : kQtJoinedOptions)
+        if (std::strncmp(name, prefix, std::strlen(prefix)) == 0) return true;
+    return false;
+}
 
 bool Is(const char* arg, const char* shortName, const char* longName)
 {
@@ -36,17 +73,40 @@ int Flushed(std::FILE* out)
 
 }  // namespace
 
-int AnswerInfoOption(int argc, const char* const* argv, std::FILE* out)
+int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
+    enum class Answer { None, Help, Version } answer = Answer::None;
     for (int i = 1; i < argc; ++i) {
-        if (Is(argv[i], "-h", "--help")) {
-            std::fputs(kUsage, out);
-            return Flushed(out);
+        const char* arg = argv[i];
+        if (Is(arg, "-h", "--help")) {
+            if (answer == Answer::None) answer = Answer::Help;
+            continue;
         }
-        if (Is(argv[i], "-V", "--version")) {
-            std::fputs("Ombrix " OMBRIX_VERSION "\n", out);
-            return Flushed(out);
+        if (Is(arg, "-V", "--version")) {
+            if (answer == Answer::None) answer = Answer::Version;
+            continue;
         }
+        const char* name = OptionName(arg);
+        if (name && Among(name, kQtOptionsWithValue)) {
+            ++i;  // its value, whatever it looks like, is Qt's as well
+            continue;
+        }
+        if (name && (Among(name, kQtFlags) || IsJoinedQtOption(name))) continue;
+        std::fprintf(err, name ? "ombrix: unknown option '%s'\n" : "ombrix: unexpected argument '%s'\n", arg);
+        std::fputs(kUsageLine, err);
+        std::fflush(err);
+        return 2;
+    }
+    switch (answer) {
+    case Answer::Help:
+        std::fputs(kUsageLine, out);
+        std::fputs(kHelp, out);
+        return Flushed(out);
+    case Answer::Version:
+        std::fputs("Ombrix " OMBRIX_VERSION "\n", out);
+        return Flushed(out);
+    case Answer::None:
+        break;
     }
     return -1;
 }

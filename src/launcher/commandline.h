@@ -1,12 +1,15 @@
-// The two options the game answers on the terminal, before any window or
-// Qt application exists: --help and --version.
+// The game's command line, read before any window or Qt application exists:
+// --help and --version are answered on the terminal, an option that is
+// neither the game's nor Qt's is refused.
 #pragma once
 
 #include <cstdio>
 
-// Looks for -h/--help or -V/--version among the arguments. When one is
-// there, prints the usage or "Ombrix <version>" to out and returns the exit
-// status (0, or 1 when the text could not be written); otherwise returns -1
-// and the game starts. Every other argument is left to Qt (-platform,
-// -display and the like).
-int AnswerInfoOption(int argc, const char* const* argv, std::FILE* out = stdout);
+// Reads the arguments. Qt's own options (-platform, -display, -style and the
+// like, with their values) are left for Qt. When -h/--help or -V/--version
+// is there, prints the usage or "Ombrix <version>" to out and returns the
+// exit status (0, or 1 when the text could not be written). Any other
+// argument is an error: "ombrix: unknown option '...'" (or "unexpected
+// argument" for one that is no option) and the usage line go to err, and the
+// status is 2. Otherwise returns -1 and the game starts.
+int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr);

@@ -13,6 +13,7 @@
 #include "state/profiles.h"
 #include "platform/diskfile.h"
 #include "score/cipher.h"
+#include "score/highscores.h"
 #include "screen/seam.h"
 
 namespace {
@@ -182,7 +183,15 @@ void LoadHighScores()
     try {
         FileFailure failure;
         Check(CreateFileIfMissing(kHighScoreFileName, failure), failure);
-        const QByteArray plain = UnscrambleHighScores(ReadAllOf(kHighScoreFileName, true));
+        const QByteArray stored = ReadAllOf(kHighScoreFileName, true);
+        // An empty file is what the first start leaves before any name has
+        // been entered: no lists yet, which is no failure. It reads as the
+        // 80 empty entries would.
+        if (stored.isEmpty()) {
+            ResetHighScores();
+            return;
+        }
+        const QByteArray plain = UnscrambleHighScores(stored);
         WriteTemp(plain + "\r\n");
         const QByteArray text = ReadTemp();
         FileError err;
