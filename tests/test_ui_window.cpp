@@ -115,7 +115,7 @@ void TestUiWindow::scaledLayout_data()
     // Wide but short: the height sets the scale, the content is centred
     // across, the band spans the whole width.
     QTest::newRow("wide but short") << QSize(2400, 808) << 808.0 / 539;
-    // Tall but narrow: the width sets it, the map is centred below the band.
+    // Tall but narrow: the width sets it, the map right under the band.
     QTest::newRow("tall but narrow") << QSize(1000, 1400) << 1000.0 / 798;
 }
 
@@ -141,7 +141,8 @@ void TestUiWindow::scaledLayout()
     QVERIFY(contentW <= client.width() && contentH <= client.height());
     QVERIFY(contentW >= client.width() - 1 || contentH >= client.height() - 1);
     const int left = (client.width() - contentW) / 2;
-    const int top = (client.height() - contentH) / 2;
+    // The map stays right under the strip, whatever room is left below.
+    const int top = 0;
 
     // The band: the whole width, the design's 1095 twips high at the scale.
     QWidget* strip = f.Find<QWidget>(QStringLiteral("pctInfoBar"));
@@ -168,7 +169,7 @@ void TestUiWindow::scaledLayout()
     QCOMPARE(bar->geometry(), ScaledTwipsRect(QRectF(6825, 540, 1200, 330), scale).translated(left, 0));
     QCOMPARE(bar->BorderPx(), std::max(1, int(scale)));
 
-    // The map: its design rectangle at the scale, centred; a cell's
+    // The map: its design rectangle at the scale, centred across; a cell's
     // rectangle scales by the factor, and the cells sit in the middle.
     MapGrid* grid = f.window->Grid();
     const QRect gridRect = ScaledTwipsRect(QRectF(0, 1065, 11976, 6986), scale)

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include "engine/engine.h"
 #include "score/frmHighScore.h"
@@ -23,6 +25,7 @@
 #include "ui/mapgrid.h"
 #include "ui/progbar.h"
 #include "ui/soundplayer.h"
+#include "ui/dialogframe.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 #include "ui/windowstate.h"
@@ -267,17 +270,17 @@ void frmMain::LayOutContent()
     if (m_designClient.isEmpty()) return;
     const QSize client = m_central->size();
     // One factor for the strip and the map: the largest at which the whole
-    // design fits the client area, never below the design itself.
-    const double scale = std::max(1.0, std::min(double(client.width()) / m_designClient.width(),
-                                                 double(client.height()) / m_designClient.height()));
+    // design fits the client area; below 1 only on a screen too small for
+    // the design, and never below the size at which the text is readable.
+    const double scale = std::max(kMinDisplayScale, std::min(double(client.width()) / m_designClient.width(),
+                                                             double(client.height()) / m_designClient.height()));
     m_scale = scale;
 
-    // The content in the middle; the grey band across the whole width at
-    // the top, under the menu bar, and the map centred below it.
+    // The content in the middle across; the grey band across the whole
+    // width at the top, under the menu bar, and the map right under it.
     const int contentWidth = int(std::lround(m_designClient.width() * scale));
     const int contentHeight = int(std::lround(m_designClient.height() * scale));
     const int left = std::max(0, (client.width() - contentWidth) / 2);
-    const int top = std::max(0, (client.height() - contentHeight) / 2);
 
     m_pctInfoBar->setGeometry(0, 0, client.width(),
                               ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
@@ -289,17 +292,38 @@ void frmMain::LayOutContent()
     m_grdMap->SetScale(scale);
     const QRect grid =
         ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
-    m_grdMap->setGeometry(grid.translated(left, top));
-    m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
+    m_grdMap->setGeometry(grid.translated(left, 0));
+    m_pbrNetLag->SetBorderScale(scale);
 
     if (scale != m_fontScale) ScaleStripFont(scale);
 }
 
 void frmMain::UpdateMinimumSize()
 {
-    // The client area as SetSize sizes it; it holds the whole grid.
-    m_central->setMinimumSize(m_designClient);
+    // The client area as SetSize sizes it, which holds the whole grid; on
+    // a screen too small for it, the largest that fits the screen.
+    m_minScale = FittingScale(m_designClient, AvailableArea(), menuBar()->sizeHint().height(), FrameMargins());
+    m_central->setMinimumSize(QSize(int(std::lround(m_designClient.width() * m_minScale)),
+                                    int(std::lround(m_designClient.height() * m_minScale))));
     LayOutContent();
+}
+
+QRect frmMain::AvailableArea() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QMargins frmMain::FrameMargins() const
+{
+    if (const QWindow* w = windowHandle(); w && w->isVisible()) {
+        const QMargins m = w->frameMargins();
+        if (!m.isNull()) return m;
+    }
+    // Not framed yet: a title bar a little higher than its text and a thin
+    // border, as the common window managers draw them.
+    const int title = QFontMetrics(TitleBarFont()).height() + 6;
+    return QMargins(4, title, 4, 4);
 }
 
 QLabel* frmMain::StatusLabelWidget(StatusLabel label) const
@@ -507,45 +531,160 @@ void frmMain::setVisible(bool visible)
 
 void frmMain::PlaceAtFirstShow()
 {
-    // The size, place and state the player left the window in; a window
-    // that would open off every screen (a screen unplugged since) opens in
-    // the middle of the screen at that size.
+    // The size, place and state the player left the window in, fitted to
+    // the screen it opens on: never larger than the screen's available
+    // area, the title bar on it. A window that would open off every screen
+    // (a screen unplugged since) opens in the middle of the screen. What
+    // the file held beyond that is not kept: Quit writes the fitted size.
     const WindowPlacement last = LoadWindowPlacement();
+    const bool bOnAScreen = last.valid && LiesOnAScreen(last.normal, ScreenAreas());
+    if (QScreen* s = bOnAScreen ? ScreenFor(last.normal) : QGuiApplication::primaryScreen(); s && s != screen())
+        setScreen(s);
     ensurePolished();
+    UpdateMinimumSize();
     if (layout()) layout()->activate();
     const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
-    if (last.valid) {
-        resize(last.normal.size().expandedTo(smallest));
-    } else {
-        resize(sizeHint().expandedTo(smallest));
-    }
-    if (last.valid && LiesOnAScreen(last.normal, ScreenAreas())) {
+    const QRect area = AvailableArea();
+    const QMargins frame = FrameMargins();
+    QSize size = last.valid ? last.normal.size() : sizeHint();
+    size = size.expandedTo(smallest);
+    QRect normal(QPoint(0, 0), size);
+    if (bOnAScreen) {
         // The window's own area, as it was read (the frame is the window
         // manager's).
-        setGeometry(QRect(last.normal.topLeft(), size()));
-    } else if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        normal.moveTopLeft(last.normal.topLeft());
+    } else if (area.isValid()) {
+        normal.moveCenter(area.center());
     }
-    if (last.valid) {
-        Qt::WindowStates st = windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (last.maximized) st |= Qt::WindowMaximized;
-        if (last.fullScreen) st |= Qt::WindowFullScreen;
-        setWindowState(st);
+    if (area.isValid()) normal = FitToArea(normal, area, frame, smallest);
+    setGeometry(normal);
+    m_normal = normal;
+    m_normalHistory = {normal};
+
+    // The window first shows at its normal size, so that the window manager
+    // knows where it returns to; then it is maximized or made full screen.
+    if (last.valid && (last.maximized || last.fullScreen)) {
+        const bool bMax = last.maximized, bFull = last.fullScreen;
+        QTimer::singleShot(0, this, [this, bMax, bFull] {
+            if (bFull) {
+                m_fullFromMaximized = bMax;
+                setWindowState(Qt::WindowFullScreen | (bMax ? Qt::WindowMaximized : Qt::WindowNoState));
+            } else {
+                setWindowState(Qt::WindowMaximized);
+            }
+        });
     }
+    // Once the window manager has framed the window, its real frame is
+    // known: the window is kept on the screen with it.
+    for (int ms : {300, 1200}) QTimer::singleShot(ms, this, [this] { KeepOnScreen(); });
+}
+
+void frmMain::KeepOnScreen()
+{
+    if (!isVisible()) return;
+    UpdateMinimumSize();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QRect area = AvailableArea();
+    if (!area.isValid()) return;
+    const QRect fitted = FitToArea(geometry(), area, FrameMargins(), minimumSize());
+    if (fitted != geometry()) setGeometry(fitted);
+}
+
+WindowPlacement frmMain::Placement() const
+{
+    WindowPlacement p;
+    const Qt::WindowStates st = windowState();
+    p.fullScreen = st.testFlag(Qt::WindowFullScreen);
+    // Full screen entered from the maximized window returns to it, also in
+    // the next run.
+    p.maximized = st.testFlag(Qt::WindowMaximized) || (p.fullScreen && m_fullFromMaximized);
+    if (p.maximized || p.fullScreen || st.testFlag(Qt::WindowMinimized))
+        p.normal = m_normal.isValid() ? m_normal : normalGeometry();
+    else
+        p.normal = geometry();
+    p.valid = p.normal.isValid();
+    return p;
 }
 
 void frmMain::ToggleFullScreen()
 {
     // Leaving full screen returns to the maximized or normal window it came
-    // from: the maximized state is kept underneath.
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    // from.
+    if (isFullScreen()) {
+        setWindowState(m_fullFromMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    } else {
+        m_fullFromMaximized = isMaximized();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+void frmMain::NoteNormalGeometry()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect now = geometry();
+    if (now == m_normal) return;
+    m_normal = now;
+    m_normalHistory.append(now);
+    if (m_normalHistory.size() > 8) m_normalHistory.removeFirst();
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    NoteNormalGeometry();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    NoteNormalGeometry();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        UpdateMinimumSize();
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates big = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = windowState();
+    if ((now & big) && !(old & big)) {
+        // The areas as large as the screen came with the maximize itself.
+        const QRect area = AvailableArea();
+        const QMargins f = FrameMargins();
+        auto looksBig = [&](const QRect& r) {
+            return r.width() >= area.width() - f.left() - f.right() - 2 &&
+                   r.height() >= area.height() - f.top() - f.bottom() - 2;
+        };
+        while (m_normalHistory.size() > 1 && looksBig(m_normalHistory.last())) m_normalHistory.removeLast();
+        if (!m_normalHistory.isEmpty()) m_normal = m_normalHistory.last();
+    }
+    if (now & big) {
+        if ((now & Qt::WindowFullScreen) && !(old & Qt::WindowFullScreen) && (old & Qt::WindowMaximized))
+            m_fullFromMaximized = true;
+    }
+    if (!(now & Qt::WindowFullScreen) && (now & Qt::WindowMaximized)) m_fullFromMaximized = false;
+    if ((old & big) && !(now & (big | Qt::WindowMinimized)) && m_normal.isValid()) {
+        m_fullFromMaximized = false;
+        // Back to the normal window: a window manager that leaves it at the
+        // large size (icewm after a start in full screen) gets the normal
+        // size and place back.
+        QTimer::singleShot(100, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+                geometry() != m_normal)
+                setGeometry(m_normal);
+        });
+    }
 }
 
 void frmMain::hideEvent(QHideEvent* event)
 {
     // Quit hides the window: its size, place and state are kept for the
     // next run. Minimizing (a hide from the window system) keeps nothing.
-    if (!event->spontaneous()) SaveWindowPlacement(PlacementOf(this));
+    if (!event->spontaneous()) SaveWindowPlacement(Placement());
     QMainWindow::hideEvent(event);
 }

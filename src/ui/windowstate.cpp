@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,4 +98,56 @@ WindowPlacement PlacementOf(const QWidget* window)
     p.normal = (p.maximized || p.fullScreen) ? window->normalGeometry() : window->geometry();
     p.valid = p.normal.isValid();
     return p;
+}
+
+double FittingScale(QSize designClient, const QRect& available, int menuBarHeight, const QMargins& frame,
+                    double ceiling)
+{
+    if (designClient.isEmpty() || available.isEmpty()) return std::max(kMinDisplayScale, std::min(1.0, ceiling));
+    const double roomW = available.width() - frame.left() - frame.right();
+    const double roomH = available.height() - frame.top() - frame.bottom() - menuBarHeight;
+    // Client sizes are whole pixels rounded from the scale: the scale is
+    // taken a hair lower so that the rounded size still fits.
+    const double fit = std::min(std::floor(roomW) / designClient.width(), std::floor(roomH) / designClient.height());
+    return std::max(kMinDisplayScale, std::min(ceiling, fit - 1e-9));
+}
+
+QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& frame, QSize smallest)
+{
+    const int roomW = available.width() - frame.left() - frame.right();
+    const int roomH = available.height() - frame.top() - frame.bottom();
+    QSize size = normal.size().boundedTo(QSize(roomW, roomH)).expandedTo(smallest);
+    QRect r(normal.topLeft(), size);
+    // The frame's area, kept inside the available area; where the window
+    // cannot be smaller than the area, its top left corner (the title bar
+    // and its buttons) stays on it.
+    const int minX = available.left() + frame.left();
+    const int minY = available.top() + frame.top();
+    const int maxX = available.right() + 1 - frame.right() - size.width();
+    const int maxY = available.bottom() + 1 - frame.bottom() - size.height();
+    r.moveLeft(std::max(minX, std::min(r.left(), maxX)));
+    r.moveTop(std::max(minY, std::min(r.top(), maxY)));
+    return r;
+}
+
+QScreen* ScreenFor(const QRect& area)
+{
+    const QPoint grip(area.x() + area.width() / 2, area.y());
+    QScreen* best = nullptr;
+    qint64 bestOverlap = 0;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().contains(grip)) return s;
+        const QRect common = s->geometry().intersected(area);
+        const qint64 overlap = qint64(common.width()) * common.height();
+        if (!common.isEmpty() && overlap > bestOverlap) {
+            best = s;
+            bestOverlap = overlap;
+        }
+    }
+    return best ? best : QGuiApplication::primaryScreen();
+}
+
+int LineDevicePx(double scale, double dpr)
+{
+    return std::max(1, static_cast<int>(std::floor(scale * dpr + 1e-6)));
 }

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+class QScreen;
 class QWidget;
 
 struct WindowPlacement {
@@ -35,3 +38,32 @@ QList<QRect> ScreenAreas();
 
 // Reads the window's placement from a visible or hidden top-level widget.
 WindowPlacement PlacementOf(const QWidget* window);
+
+// ---- Fitting the window to its screen ----
+
+// Below this display scale the strip's text is no longer readable; the
+// window is never drawn smaller.
+constexpr double kMinDisplayScale = 0.6;
+
+// The largest display scale, at most `ceiling`, at which a client area of
+// designClient pixels at scale 1 fits the available area of a screen
+// together with what does not scale: the menu bar's height and the window
+// manager's frame. Never below kMinDisplayScale. All sizes are in Qt's
+// device-independent pixels, as QScreen::availableGeometry gives them.
+double FittingScale(QSize designClient, const QRect& available, int menuBarHeight, const QMargins& frame,
+                    double ceiling = 1.0);
+
+// The window's own area (frame excluded) fitted to a screen's available
+// area: never larger than the area, never smaller than `smallest`, and
+// moved so that the frame, title bar included, lies on the area. An area
+// that fits already stays where it is.
+QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& frame, QSize smallest);
+
+// The screen a remembered area belongs on: the one holding the middle of
+// its top edge, else the one it overlaps most, else the primary screen.
+QScreen* ScreenFor(const QRect& area);
+
+// The width in device pixels of a map line, the map's frame and the lag
+// bar's border: one pixel of the design at the display scale, a whole
+// number of device pixels at the screen's device pixel ratio, at least 1.
+int LineDevicePx(double scale, double dpr);
