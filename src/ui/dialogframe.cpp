@@ -1,14 +1,27 @@
 #include "ui/dialogframe.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
 constexpr qreal kMinTitlePointSize = 11.0;
+
+// A title bar's likely height, for placing a window before the window
+// manager has framed it.
+int TitleBarHeight()
+{
+    return QFontMetrics(TitleBarFont()).height() + 6;
+}
 
 // Fixes the dialog's size when it shows: by then its layout has given it
 // the size it wants.
@@ -36,7 +49,11 @@ private:
             layout->setSizeConstraint(QLayout::SetDefaultConstraint);
         }
         size.setWidth(std::max(size.width(), need));
+        // Never wider or taller than the screen's available area.
+        const QRect area = DialogScreenArea(m_dialog);
+        if (area.isValid()) size = size.boundedTo(area.size() - QSize(8, 8 + TitleBarHeight()));
         m_dialog->setFixedSize(size);
+        PlaceOverMainWindow(m_dialog);
     }
 
     QDialog* m_dialog;
@@ -67,4 +84,114 @@ void FrameAsDialog(QDialog* dialog)
     dialog->setWindowFlags(kDialogFlags);
     dialog->setSizeGripEnabled(false);
     dialog->installEventFilter(new DialogFrame(dialog));
+    KeepWithOwner(dialog);
+}
+
+QWidget* MainWindowOf(const QWidget* dialog)
+{
+    for (QWidget* w = dialog ? dialog->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w->isWindow() && w->isVisible() && !w->isMinimized()) return w->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMain") && w->isVisible()) return w;
+    return nullptr;
+}
+
+QRect DialogScreenArea(const QWidget* dialog)
+{
+    const QWidget* main = MainWindowOf(dialog);
+    if (!main && dialog && dialog->parentWidget()) main = dialog->parentWidget()->window();
+    const QScreen* s = main ? main->screen() : nullptr;
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+void PlaceOverMainWindow(QWidget* dialog)
+{
+    const QRect area = DialogScreenArea(dialog);
+    const QWidget* main = MainWindowOf(dialog);
+    const QRect over = main ? main->frameGeometry() : area;
+    if (!over.isValid()) return;
+    // The frame the window manager adds: the real one once the dialog has
+    // shown with it, else a likely one.
+    QMargins frame(4, TitleBarHeight(), 4, 4);
+    if (const QWindow* w = dialog->windowHandle(); w && w->isVisible() && !w->frameMargins().isNull())
+        frame = w->frameMargins();
+    QSize size = dialog->size();
+    if (area.isValid()) {
+        const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+        if (size.width() > room.width() || size.height() > room.height()) {
+            size = size.boundedTo(room);
+            if (dialog->minimumSize() == dialog->maximumSize()) dialog->setFixedSize(size);
+            else dialog->resize(size);
+        }
+    }
+    const QSize outer(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
+    QPoint topLeft = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (area.isValid()) {
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+    }
+    // move() places the frame's top left corner.
+    dialog->move(topLeft);
+}
+
+namespace {
+
+// Brings a minimized modal dialog back, or keeps it with its main window.
+class OwnerKeeper : public QObject {
+public:
+    explicit OwnerKeeper(QDialog* dialog) : QObject(dialog), m_dialog(dialog) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        if (watched == m_dialog && m_dialog->isModal() && m_dialog->isMinimized()) {
+            // The window manager may minimize the main window with it a
+            // moment later; if not, the dialog comes back.
+            QTimer::singleShot(250, this, [this] {
+                if (!m_dialog || !m_dialog->isVisible() || !m_dialog->isMinimized()) return;
+                QWidget* main = MainWindowOrHidden();
+                if (main && main->isMinimized()) {
+                    if (m_main != main) {
+                        m_main = main;
+                        main->installEventFilter(this);
+                    }
+                    return;
+                }
+                Restore();
+            });
+        } else if (watched == m_main && m_dialog && !m_main->isMinimized() && m_dialog->isMinimized()) {
+            // The main window is back: its box comes back with it.
+            QTimer::singleShot(0, this, [this] { Restore(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* MainWindowOrHidden() const
+    {
+        if (QWidget* owner = m_dialog->parentWidget()) return owner->window();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmMain")) return w;
+        return nullptr;
+    }
+
+    void Restore()
+    {
+        if (!m_dialog || !m_dialog->isMinimized()) return;
+        m_dialog->setWindowState(m_dialog->windowState() & ~Qt::WindowMinimized);
+        m_dialog->show();
+        m_dialog->raise();
+        m_dialog->activateWindow();
+    }
+
+    QPointer<QDialog> m_dialog;
+    QPointer<QWidget> m_main;
+};
+
+} // namespace
+
+void KeepWithOwner(QDialog* dialog)
+{
+    dialog->installEventFilter(new OwnerKeeper(dialog));
 }

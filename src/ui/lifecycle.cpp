@@ -6,6 +6,7 @@
 
 #include "debuglog/debuglog.h"
 #include "options/frmCommandList.h"
+#include "ui/dialogframe.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMain.h"
 #include "ui/screen/seam.h"
@@ -32,6 +33,8 @@ void frmMain::menHelpFile_Click()
     if (!m_help) {
         m_help = new frmHelp(this);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the main window, and no taller than the screen.
+        PlaceOverMainWindow(m_help);
     }
     m_help->ShowDefaultTopic();
     m_help->show();
