@@ -130,7 +130,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
                             PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw,
-                            PxToTwips(DialogScreenArea(owner).width()));
+                            PxToTwips(DialogScreenArea(this).width()));
 
     m_lblMesg->setWordWrap(m_layout.wrap);
     m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
