@@ -527,6 +527,9 @@ void frmMain::setVisible(bool visible)
         PlaceAtFirstShow();
     }
     QMainWindow::setVisible(visible);
+    // Where the platform knows the frame as soon as the window shows, the
+    // smallest size takes it into account at once.
+    if (visible) UpdateMinimumSize();
 }
 
 void frmMain::PlaceAtFirstShow()
@@ -537,8 +540,9 @@ void frmMain::PlaceAtFirstShow()
     // (a screen unplugged since) opens in the middle of the screen. What
     // the file held beyond that is not kept: Quit writes the fitted size.
     const WindowPlacement last = LoadWindowPlacement();
-    const bool bOnAScreen = last.valid && LiesOnAScreen(last.normal, ScreenAreas());
-    if (QScreen* s = bOnAScreen ? ScreenFor(last.normal) : QGuiApplication::primaryScreen(); s && s != screen())
+    QScreen* onScreen = last.valid ? ScreenFor(last.normal) : nullptr;
+    const bool bOnAScreen = onScreen != nullptr;
+    if (QScreen* s = bOnAScreen ? onScreen : QGuiApplication::primaryScreen(); s && s != screen())
         setScreen(s);
     ensurePolished();
     UpdateMinimumSize();

@@ -70,8 +70,17 @@ int MapGrid::PictureDevicePx(double dpr) const
 {
     // Rounded down, so that the cells with their lines always fit the
     // grid's scaled area: 24 pitches of 33 pixels need 793 of 798 at the
-    // design size.
-    return std::max(1, static_cast<int>(std::floor(kCellPicturePx * m_scale * dpr + 1e-6)));
+    // design size. Below the design size a line stays a whole pixel while
+    // the picture shrinks, so the picture is made smaller still where the
+    // framed map would not fit the grid's area.
+    int picture = std::max(1, static_cast<int>(std::floor(kCellPicturePx * m_scale * dpr + 1e-6)));
+    if (m_cols > 0 && m_rows > 0 && !size().isEmpty()) {
+        const int line = LineDevicePx(dpr);
+        const int roomW = static_cast<int>(std::floor(width() * dpr + 1e-6)) - 3 * line - 1;
+        const int roomH = static_cast<int>(std::floor(height() * dpr + 1e-6)) - 3 * line - 1;
+        picture = std::max(1, std::min({picture, roomW / m_cols - line, roomH / m_rows - line}));
+    }
+    return picture;
 }
 
 int MapGrid::LineDevicePx(double dpr) const
@@ -116,7 +125,8 @@ MapGrid::DeviceLayout MapGrid::LayoutAt(double dpr, QSizeF deviceSize) const
 {
     // The frame, as wide as a line, runs right around the outer lines, so
     // it stays close to the cells at every scale; the framed map sits in
-    // the middle of the grid's area. Without lines a cell takes its line's
+    // the middle of the grid's area (deviceSize: the whole device pixels
+    // the grid covers). Without lines a cell takes its line's
     // place too, so the cells stay where they are.
     DeviceLayout l;
     l.dpr = dpr;

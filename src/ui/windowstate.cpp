@@ -132,19 +132,11 @@ QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& fra
 
 QScreen* ScreenFor(const QRect& area)
 {
-    const QPoint grip(area.x() + area.width() / 2, area.y());
-    QScreen* best = nullptr;
-    qint64 bestOverlap = 0;
     for (QScreen* s : QGuiApplication::screens()) {
-        if (s->geometry().contains(grip)) return s;
-        const QRect common = s->geometry().intersected(area);
-        const qint64 overlap = qint64(common.width()) * common.height();
-        if (!common.isEmpty() && overlap > bestOverlap) {
-            best = s;
-            bestOverlap = overlap;
-        }
+        const QRect fitted(area.topLeft(), area.size().boundedTo(s->availableGeometry().size()));
+        if (LiesOnAScreen(fitted, {s->geometry()})) return s;
     }
-    return best ? best : QGuiApplication::primaryScreen();
+    return nullptr;
 }
 
 int LineDevicePx(double scale, double dpr)

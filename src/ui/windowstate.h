@@ -59,8 +59,9 @@ double FittingScale(QSize designClient, const QRect& available, int menuBarHeigh
 // that fits already stays where it is.
 QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& frame, QSize smallest);
 
-// The screen a remembered area belongs on: the one holding the middle of
-// its top edge, else the one it overlaps most, else the primary screen.
+// The screen a remembered area belongs on: the one that holds the middle of
+// its top edge once the area is no larger than the screen (where the title
+// bar will be grabbed); nullptr when it lies off every screen.
 QScreen* ScreenFor(const QRect& area);
 
 // The width in device pixels of a map line, the map's frame and the lag
