@@ -5,8 +5,13 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QToolButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -79,12 +84,107 @@ int TitleBarWidthPx(const QString& title)
     return fm.horizontalAdvance(title) + 2 * button;
 }
 
+namespace {
+
+// The title bar a dialog draws itself: its title and a close button; the
+// bar moves the window as a window manager's would.
+class OwnTitleBar : public QWidget {
+public:
+    explicit OwnTitleBar(QDialog* dialog) : QWidget(dialog), m_dialog(dialog)
+    {
+        setObjectName(QStringLiteral("dialogTitleBar"));
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Window).darker(112));
+        setPalette(pal);
+        m_title = new QLabel(dialog->windowTitle(), this);
+        m_title->setFont(TitleBarFont());
+        m_title->setAlignment(Qt::AlignCenter);
+        m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_close = new QToolButton(this);
+        m_close->setObjectName(QStringLiteral("dialogClose"));
+        m_close->setAutoRaise(true);
+        m_close->setFocusPolicy(Qt::NoFocus);
+        m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        m_close->setToolTip(QStringLiteral("Close"));
+        connect(m_close, &QToolButton::clicked, dialog, &QDialog::close);
+        dialog->installEventFilter(this);
+        Arrange();
+    }
+
+    static int Height() { return TitleBarHeight() + 4; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_dialog) {
+            if (event->type() == QEvent::Resize) Arrange();
+            else if (event->type() == QEvent::WindowTitleChange) m_title->setText(m_dialog->windowTitle());
+        }
+        return false;
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && m_dialog->windowHandle()) m_dialog->windowHandle()->startSystemMove();
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QWidget::paintEvent(event);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, height() - 1, width(), height() - 1);
+    }
+
+private:
+    void Arrange()
+    {
+        const int h = Height();
+        setGeometry(0, 0, m_dialog->width(), h);
+        m_close->setGeometry(width() - h, 2, h - 4, h - 4);
+        m_title->setGeometry(h, 0, std::max(0, width() - 2 * h), h);
+        raise();
+    }
+
+    QDialog* m_dialog;
+    QLabel* m_title = nullptr;
+    QToolButton* m_close = nullptr;
+};
+
+} // namespace
+
+bool DrawsOwnDialogTitleBar()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           qgetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION") != "1";
+}
+
 void FrameAsDialog(QDialog* dialog)
 {
     dialog->setWindowFlags(kDialogFlags);
     dialog->setSizeGripEnabled(false);
+    if (DrawsOwnDialogTitleBar()) {
+        // The frameless flag holds only without the title bar hints.
+        dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        new OwnTitleBar(dialog);
+        // The layout keeps clear of the bar.
+        dialog->setContentsMargins(0, OwnTitleBar::Height(), 0, 0);
+    }
     dialog->installEventFilter(new DialogFrame(dialog));
     KeepWithOwner(dialog);
+}
+
+void FrameFixedBox(QDialog* box)
+{
+    KeepWithOwner(box);
+    if (!DrawsOwnDialogTitleBar()) return;
+    const int h = OwnTitleBar::Height();
+    for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + h);
+    box->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box->setFixedSize(box->width(), box->height() + h);
+    new OwnTitleBar(box);
 }
 
 QWidget* MainWindowOf(const QWidget* dialog)

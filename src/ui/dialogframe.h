@@ -48,3 +48,14 @@ void PlaceOverMainWindow(QWidget* dialog);
 // A modal dialog is never left minimized on its own: minimized with its
 // main window, it comes back with it; minimized alone, it comes back.
 void KeepWithOwner(QDialog* dialog);
+
+// True where the toolkit itself draws the windows' title bars (Wayland with
+// client-side decorations), whose title bar would offer minimize and
+// maximize on every dialog. There the game's dialogs draw a title bar of
+// their own, with the title and a close button only.
+bool DrawsOwnDialogTitleBar();
+
+// For a box laid out by hand (the message box), after its size is fixed:
+// KeepWithOwner, and where DrawsOwnDialogTitleBar, its own title bar above
+// its controls.
+void FrameFixedBox(QDialog* box);

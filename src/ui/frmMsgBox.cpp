@@ -168,7 +168,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     }
 
     setFixedSize(TwipsToPx(m_layout.boxWidth - kFrameWidth), TwipsToPx(m_layout.boxHeight - kFrameHeight));
-    KeepWithOwner(this);
+    FrameFixedBox(this);
 }
 
 QPushButton* frmMsgBox::MakeButton(const char* name, const QString& caption, int16_t code)
