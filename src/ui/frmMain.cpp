@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -614,11 +615,14 @@ void frmMain::ToggleFullScreen()
 {
     // Leaving full screen returns to the maximized or normal window it came
     // from.
+    m_askedUntilMs = QDateTime::currentMSecsSinceEpoch() + 1500;
     if (isFullScreen()) {
-        setWindowState(m_fullFromMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+        m_asked = m_fullFromMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+        setWindowState(m_asked);
     } else {
         m_fullFromMaximized = isMaximized();
-        setWindowState(windowState() | Qt::WindowFullScreen);
+        m_asked = windowState() | Qt::WindowFullScreen;
+        setWindowState(m_asked);
     }
 }
 
@@ -656,6 +660,12 @@ void frmMain::changeEvent(QEvent* event)
     const Qt::WindowStates big = Qt::WindowMaximized | Qt::WindowFullScreen;
     const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = windowState();
+    // On the way to a state F11 asked for, and just after reaching it
+    // (openbox sets full screen, then drops the maximized state), the
+    // normal state between is passed by.
+    const bool bPassing = !(now & (big | Qt::WindowMinimized)) && (m_asked & big) &&
+                          QDateTime::currentMSecsSinceEpoch() < m_askedUntilMs;
+    if (bPassing) return;
     if ((now & big) && !(old & big)) {
         // The areas as large as the screen came with the maximize itself.
         const QRect area = AvailableArea();

@@ -180,6 +180,10 @@ private:
     QRect m_normal;
     QList<QRect> m_normalHistory;
     bool m_fullFromMaximized = false;
+    // F11 asks the window manager for a state; some (openbox) pass through
+    // the normal state on the way, which is not the player's.
+    Qt::WindowStates m_asked = Qt::WindowNoState;
+    qint64 m_askedUntilMs = 0;
     qreal m_baseFontSize = 9.75; // the strip's fitted font size at scale 1
     double m_fontScale = 1.0;    // the scale the strip's fonts are set for
     QAction* m_actFullScreen = nullptr;
