@@ -26,7 +26,6 @@
 #include "ui/mapgrid.h"
 #include "ui/progbar.h"
 #include "ui/soundplayer.h"
-#include "ui/dialogframe.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 #include "ui/windowstate.h"
@@ -321,9 +320,10 @@ QMargins frmMain::FrameMargins() const
         const QMargins m = w->frameMargins();
         if (!m.isNull()) return m;
     }
-    // Not framed yet: a title bar a little higher than its text and a thin
-    // border, as the common window managers draw them.
-    const int title = QFontMetrics(TitleBarFont()).height() + 6;
+    // Not framed yet: a title bar a little higher than a line of text and
+    // a thin border, as the common window managers draw them. Measured in
+    // the application's font, which the menus have loaded already.
+    const int title = QFontMetrics(QGuiApplication::font()).height() + 10;
     return QMargins(4, title, 4, 4);
 }
 
