@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +97,8 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
     m_actFullScreen->setShortcutContext(Qt::WindowShortcut);
     connect(m_actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
     addAction(m_actFullScreen);
+
+    m_state = new WindowStateKeeper(this, [this] { return AvailableArea(); }, [this] { return FrameMargins(); });
 
     // The window's first size, before SetSize runs at the first game.
     ApplyWindowSize(11976, 8691, 11976);
@@ -563,22 +564,11 @@ void frmMain::PlaceAtFirstShow()
     }
     if (area.isValid()) normal = FitToArea(normal, area, frame, smallest);
     setGeometry(normal);
-    m_normal = normal;
-    m_normalHistory = {normal};
+    m_state->SetNormal(normal);
 
     // The window first shows at its normal size, so that the window manager
     // knows where it returns to; then it is maximized or made full screen.
-    if (last.valid && (last.maximized || last.fullScreen)) {
-        const bool bMax = last.maximized, bFull = last.fullScreen;
-        QTimer::singleShot(0, this, [this, bMax, bFull] {
-            if (bFull) {
-                m_fullFromMaximized = bMax;
-                setWindowState(Qt::WindowFullScreen | (bMax ? Qt::WindowMaximized : Qt::WindowNoState));
-            } else {
-                setWindowState(Qt::WindowMaximized);
-            }
-        });
-    }
+    if (last.valid) m_state->RestoreState(last.maximized, last.fullScreen);
     // Once the window manager has framed the window, its real frame is
     // known: the window is kept on the screen with it.
     for (int ms : {300, 1200}) QTimer::singleShot(ms, this, [this] { KeepOnScreen(); });
@@ -597,102 +587,18 @@ void frmMain::KeepOnScreen()
 
 WindowPlacement frmMain::Placement() const
 {
-    WindowPlacement p;
-    const Qt::WindowStates st = windowState();
-    p.fullScreen = st.testFlag(Qt::WindowFullScreen);
-    // Full screen entered from the maximized window returns to it, also in
-    // the next run.
-    p.maximized = st.testFlag(Qt::WindowMaximized) || (p.fullScreen && m_fullFromMaximized);
-    if (p.maximized || p.fullScreen || st.testFlag(Qt::WindowMinimized))
-        p.normal = m_normal.isValid() ? m_normal : normalGeometry();
-    else
-        p.normal = geometry();
-    p.valid = p.normal.isValid();
-    return p;
+    return m_state->Placement();
 }
 
 void frmMain::ToggleFullScreen()
 {
-    // Leaving full screen returns to the maximized or normal window it came
-    // from.
-    m_askedUntilMs = QDateTime::currentMSecsSinceEpoch() + 1500;
-    if (isFullScreen()) {
-        m_asked = m_fullFromMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
-        setWindowState(m_asked);
-    } else {
-        m_fullFromMaximized = isMaximized();
-        m_asked = windowState() | Qt::WindowFullScreen;
-        setWindowState(m_asked);
-    }
-}
-
-void frmMain::NoteNormalGeometry()
-{
-    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return;
-    const QRect now = geometry();
-    if (now == m_normal) return;
-    m_normal = now;
-    m_normalHistory.append(now);
-    if (m_normalHistory.size() > 8) m_normalHistory.removeFirst();
-}
-
-void frmMain::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    NoteNormalGeometry();
-}
-
-void frmMain::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    NoteNormalGeometry();
+    m_state->ToggleFullScreen();
 }
 
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        UpdateMinimumSize();
-        return;
-    }
-    if (event->type() != QEvent::WindowStateChange) return;
-    const Qt::WindowStates big = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    const Qt::WindowStates now = windowState();
-    // On the way to a state F11 asked for, and just after reaching it
-    // (openbox sets full screen, then drops the maximized state), the
-    // normal state between is passed by.
-    const bool bPassing = !(now & (big | Qt::WindowMinimized)) && (m_asked & big) &&
-                          QDateTime::currentMSecsSinceEpoch() < m_askedUntilMs;
-    if (bPassing) return;
-    if ((now & big) && !(old & big)) {
-        // The areas as large as the screen came with the maximize itself.
-        const QRect area = AvailableArea();
-        const QMargins f = FrameMargins();
-        auto looksBig = [&](const QRect& r) {
-            return r.width() >= area.width() - f.left() - f.right() - 2 &&
-                   r.height() >= area.height() - f.top() - f.bottom() - 2;
-        };
-        while (m_normalHistory.size() > 1 && looksBig(m_normalHistory.last())) m_normalHistory.removeLast();
-        if (!m_normalHistory.isEmpty()) m_normal = m_normalHistory.last();
-    }
-    if (now & big) {
-        if ((now & Qt::WindowFullScreen) && !(old & Qt::WindowFullScreen) && (old & Qt::WindowMaximized))
-            m_fullFromMaximized = true;
-    }
-    if (!(now & Qt::WindowFullScreen) && (now & Qt::WindowMaximized)) m_fullFromMaximized = false;
-    if ((old & big) && !(now & (big | Qt::WindowMinimized)) && m_normal.isValid()) {
-        m_fullFromMaximized = false;
-        // Back to the normal window: a window manager that leaves it at the
-        // large size (icewm after a start in full screen) gets the normal
-        // size and place back.
-        QTimer::singleShot(100, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-                geometry() != m_normal)
-                setGeometry(m_normal);
-        });
-    }
+    if (event->type() == QEvent::ScreenChangeInternal) UpdateMinimumSize();
 }
 
 void frmMain::hideEvent(QHideEvent* event)

@@ -125,8 +125,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildStatusStrip();
@@ -148,7 +146,6 @@ private:
     // After the window manager has framed the window: the frame lies on the
     // screen, the title bar too.
     void KeepOnScreen();
-    void NoteNormalGeometry();
     QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
@@ -173,17 +170,7 @@ private:
     QSize m_designClient;       // the client area at scale 1, in pixels
     double m_scale = 1.0;
     double m_minScale = 1.0;
-    // The normal area, and the latest areas the window had while neither
-    // maximized nor full screen: a window manager that resizes the window
-    // before it reports the new state (icewm) gives one of the size of the
-    // screen, which is not taken for the normal one.
-    QRect m_normal;
-    QList<QRect> m_normalHistory;
-    bool m_fullFromMaximized = false;
-    // F11 asks the window manager for a state; some (openbox) pass through
-    // the normal state on the way, which is not the player's.
-    Qt::WindowStates m_asked = Qt::WindowNoState;
-    qint64 m_askedUntilMs = 0;
+    WindowStateKeeper* m_state = nullptr;  // the normal area and the states
     qreal m_baseFontSize = 9.75; // the strip's fitted font size at scale 1
     double m_fontScale = 1.0;    // the scale the strip's fonts are set for
     QAction* m_actFullScreen = nullptr;

@@ -7,9 +7,11 @@
 
 #include <QList>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QScreen;
 class QWidget;
@@ -68,3 +70,46 @@ QScreen* ScreenFor(const QRect& area);
 // bar's border: one pixel of the design at the display scale, a whole
 // number of device pixels at the screen's device pixel ratio, at least 1.
 int LineDevicePx(double scale, double dpr);
+
+// Keeps a top-level window's normal area and its full screen state the way
+// the player sees them, under any window manager: maximizing and full
+// screen never become the normal area (some window managers resize the
+// window before they report the new state), full screen entered from the
+// maximized window returns to it, and a window manager that leaves the
+// window large on its way back to the normal state gets the normal area
+// back.
+class WindowStateKeeper : public QObject {
+public:
+    // screenArea and frame: the available area of the window's screen and
+    // the window manager's frame, as the window knows them.
+    WindowStateKeeper(QWidget* window, std::function<QRect()> screenArea, std::function<QMargins()> frame);
+
+    // The normal area the window has been given (at its first show).
+    void SetNormal(const QRect& normal);
+    // Makes the window full screen, or back to what it was before (F11).
+    void ToggleFullScreen();
+    // A remembered maximized or full-screen state, asked for once the
+    // window shows at its normal area, so that the window manager knows
+    // where it returns to.
+    void RestoreState(bool bMaximized, bool bFullScreen);
+    // What is kept for the next run.
+    WindowPlacement Placement() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void NoteGeometry();
+    void StateChanged(Qt::WindowStates old);
+
+    QWidget* m_window;
+    std::function<QRect()> m_screenArea;
+    std::function<QMargins()> m_frame;
+    QRect m_normal;
+    QList<QRect> m_history;  // the latest normal-state areas, newest last
+    bool m_bFullFromMaximized = false;
+    // F11 asks the window manager for a state; some (openbox) pass through
+    // the normal state on the way, which is not the player's.
+    Qt::WindowStates m_asked = Qt::WindowNoState;
+    qint64 m_askedUntilMs = 0;
+};
