@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +123,9 @@ private slots:
         auto text = std::make_shared<QString>();
         auto flags = std::make_shared<Qt::WindowFlags>();
         RunModals({[text, flags](QWidget* w) {
-                      if (auto* box = qobject_cast<QMessageBox*>(w)) *text = box->text();
+                      // The game's own message box.
+                      QCOMPARE(w->objectName(), QStringLiteral("frmMsgBox"));
+                      if (auto* mesg = w->findChild<QLabel*>(QStringLiteral("lblMesg"))) *text = mesg->text();
                       *flags = w->windowFlags();
                       Press(QStringLiteral("cmdOK"))(w);
                   }},

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -74,6 +75,9 @@ void TestUiDialogFrames::closeButtonOnlyFixedSize()
 {
     QFETCH(MakeDialog, make);
     UiFixture f;
+    // Away from the middle of the screen, where a dialog would go by itself.
+    f.window->move(60, 40);
+    QTRY_COMPARE(f.window->frameGeometry().topLeft(), QPoint(60, 40));
     std::unique_ptr<QDialog> d(make(f.window));
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
@@ -92,6 +96,19 @@ void TestUiDialogFrames::closeButtonOnlyFixedSize()
     QCOMPARE(d->maximumSize(), d->size());
     QVERIFY(!d->isSizeGripEnabled());
     QVERIFY(d->width() >= TitleBarWidthPx(d->windowTitle()));
+    // Over the main window, with an owner or without (the lists after a
+    // game), and inside the screen; placed before the frame is known, so
+    // within half a title bar.
+    const QRect main = f.window->frameGeometry();
+    QVERIFY(qAbs(d->frameGeometry().center().x() - main.center().x()) <= 4);
+    QVERIFY(qAbs(d->frameGeometry().center().y() - main.center().y()) <= 16);
+    QVERIFY(f.window->screen()->availableGeometry().contains(d->frameGeometry()));
+    // Every button leaves room around its caption.
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        if (!b->isVisible()) continue;
+        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+        QVERIFY2(b->width() - text >= 16, qPrintable(b->objectName()));
+    }
     d->close();
 }
 

@@ -2,12 +2,16 @@
 // geometry, and the codes its buttons and keys leave in gnMsgReturn.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "modal.h"
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
 #include "ui/twips.h"
+#include "ui/uifonts.h"
+#include "ui/windowstate.h"
 #include "ui_fixture.h"
 
 class TestUiMsgBox : public QObject {
@@ -19,6 +23,9 @@ private slots:
     void lineBreaks();
     void realBoxGeometry();
     void longMessageWrapsAtWindowWidth();
+    void boxFitsTheScreen_data();
+    void boxFitsTheScreen();
+    void realBoxOnASmallScreen();
     void returnCodes_data();
     void returnCodes();
     void titleBarClose_data();
@@ -149,6 +156,92 @@ void TestUiMsgBox::longMessageWrapsAtWindowWidth()
     QVERIFY(wrapped);
     QCOMPARE(boxWidth, 11976.0 + 360);
     QCOMPARE(labelWidth, TwipsToPx(11976));
+}
+
+void TestUiMsgBox::boxFitsTheScreen_data()
+{
+    QTest::addColumn<double>("mesgW");
+    QTest::addColumn<double>("titleW");
+    QTest::addColumn<double>("titleBarW");
+    QTest::addColumn<double>("screenW");
+    QTest::addColumn<double>("boxW");
+    QTest::addColumn<bool>("wrap");
+    // Where the box fits the screen, the layout is that without a screen.
+    QTest::newRow("fits") << 3000.0 << 900.0 << 2000.0 << 12000.0 << 3360.0 << false;
+    QTest::newRow("wraps at the window, fits") << 20000.0 << 900.0 << 2000.0 << 28800.0 << 12336.0 << true;
+    // An 800-pixel screen (12000 twips) is narrower than a box wrapped at
+    // the main window's width: the text wraps so that the box fits.
+    QTest::newRow("wider than the screen") << 12100.0 << 900.0 << 2000.0 << 12000.0 << 12000.0 << true;
+    QTest::newRow("wraps at the screen") << 20000.0 << 900.0 << 2000.0 << 9000.0 << 9000.0 << true;
+    // A title wider than the screen widens the box only up to the screen.
+    QTest::newRow("long title") << 600.0 << 15000.0 << 16000.0 << 12000.0 << 12000.0 << false;
+}
+
+void TestUiMsgBox::boxFitsTheScreen()
+{
+    QFETCH(double, mesgW);
+    QFETCH(double, titleW);
+    QFETCH(double, titleBarW);
+    QFETCH(double, screenW);
+    QFETCH(double, boxW);
+    QFETCH(bool, wrap);
+    double wrappedAt = 0;
+    auto wrapped = [&](double width) {
+        wrappedAt = width;
+        return 3 * 195.0;
+    };
+    const MsgBoxLayout unlimited = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, kMsgYesNo, titleBarW);
+    const MsgBoxLayout l = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, kMsgYesNo, titleBarW, screenW);
+    QCOMPARE(l.wrap, wrap);
+    QCOMPARE(l.boxWidth, boxW);
+    QVERIFY(l.boxWidth <= screenW);
+    if (unlimited.boxWidth <= screenW) {
+        // The rules unchanged wherever the box fits.
+        QCOMPARE(l.boxWidth, unlimited.boxWidth);
+        QCOMPARE(l.mesgHeight, unlimited.mesgHeight);
+        QCOMPARE(l.button1Left, unlimited.button1Left);
+    } else if (wrap) {
+        QCOMPARE(wrappedAt, screenW - 360);
+    }
+    // The buttons stay centred in the box.
+    QCOMPARE(l.button1Left, (l.boxWidth - 2950) / 2 + 120);
+}
+
+void TestUiMsgBox::realBoxOnASmallScreen()
+{
+    // The main window on the 800 x 600 screen of the test platform.
+    QScreen* small = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String("small")) small = s;
+    QVERIFY2(small, "the window tests run on the screens of tests/support/screens.json");
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("window.conf"));
+    SetWindowSettingsPath(settings);
+    WindowPlacement p;
+    p.normal = QRect(small->availableGeometry().topLeft() + QPoint(0, 30), QSize(700, 500));
+    p.valid = true;
+    QVERIFY(SaveWindowPlacement(p));
+    UiFixture f({}, 7, settings);
+    QCOMPARE(f.window->screen(), small);
+
+    // A line as wide as the main window's design width: the box would be
+    // 814 pixels wide.
+    QString line;
+    while (QFontMetrics(UiFont(false)).horizontalAdvance(line) < 790) line += QStringLiteral("control ");
+    QRect frame;
+    bool wrapped = false;
+    WhenModal([&](QWidget* w) {
+        frame = w->frameGeometry();
+        wrapped = w->findChild<QLabel*>(QStringLiteral("lblMesg"))->wordWrap();
+        w->findChild<QPushButton*>(QStringLiteral("cmdYes"))->click();
+    });
+    ShowMsg(line, kMsgYesNo, QStringLiteral("Save Settings"), QString());
+    QVERIFY(wrapped);
+    // Over the main window and inside the screen, frame included.
+    QVERIFY2(small->availableGeometry().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(frame.x()).arg(frame.y())
+                                                                         .arg(frame.width()).arg(frame.height())));
+    QVERIFY(frame.intersects(f.window->frameGeometry()));
 }
 
 void TestUiMsgBox::returnCodes_data()

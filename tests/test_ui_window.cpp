@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPair>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "state/profiles.h"
@@ -70,6 +73,95 @@ int MaxChannelDiff(const QImage& a, const QImage& b)
     return worst;
 }
 
+// The screen of the test platform with that name (tests/support/screens.json).
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+// A window.conf remembering that normal area (and no other state).
+QString RememberArea(const QTemporaryDir& dir, const QRect& normal)
+{
+    const QString path = dir.filePath(QStringLiteral("window.conf"));
+    SetWindowSettingsPath(path);
+    WindowPlacement p;
+    p.normal = normal;
+    p.valid = true;
+    SaveWindowPlacement(p);
+    return path;
+}
+
+// Runs of one colour along a line of pixels: (start, length) pairs.
+QList<QPair<int, int>> Runs(const QList<QRgb>& line, QRgb colour)
+{
+    QList<QPair<int, int>> out;
+    int start = -1;
+    for (int i = 0; i <= line.size(); ++i) {
+        const bool in = i < line.size() && (line[i] & 0xffffff) == (colour & 0xffffff);
+        if (in && start < 0) start = i;
+        if (!in && start >= 0) {
+            out.append({start, i - start});
+            start = -1;
+        }
+    }
+    return out;
+}
+
+// What the map shows along one row and one column of device pixels.
+struct MapScan {
+    QList<int> lineWidths;  // every grid line crossed
+    QList<int> pitches;     // from one line to the next
+    QList<int> frame;       // top, bottom, left, right
+};
+
+MapScan ScanMap(const QImage& img)
+{
+    const QRgb frame = qRgb(128, 128, 128), line = qRgb(192, 192, 192);
+    MapScan scan;
+    // The frame's top row: the first row with a long run of frame grey.
+    int top = -1, left = -1, right = -1;
+    for (int y = 0; y < img.height() && top < 0; ++y) {
+        QList<QRgb> row;
+        for (int x = 0; x < img.width(); ++x) row << img.pixel(x, y);
+        for (const auto& r : Runs(row, frame))
+            if (r.second > img.width() / 2) {
+                top = y;
+                left = r.first;
+                right = r.first + r.second - 1;
+            }
+    }
+    if (top < 0) return scan;
+    QList<QRgb> col, mid, across;
+    for (int y = 0; y < img.height(); ++y) col << img.pixel(left, y);
+    const auto edge = Runs(col, frame);
+    if (edge.isEmpty()) return scan;
+    const int bottom = edge.first().first + edge.first().second - 1;
+    for (int y = 0; y < img.height(); ++y) mid << img.pixel((left + right) / 2, y);
+    for (int x = 0; x < img.width(); ++x) across << img.pixel(x, (top + bottom) / 2);
+    for (const auto& r : Runs(mid, frame)) {
+        if (r.first == top) scan.frame << r.second;
+    }
+    for (const auto& r : Runs(mid, frame))
+        if (r.first + r.second - 1 == bottom) scan.frame << r.second;
+    for (const auto& r : Runs(across, frame))
+        if (r.first == left || r.first + r.second - 1 == right) scan.frame << r.second;
+    // Inside the first row and the first column of cells.
+    const int lineW = scan.frame.value(0, 1);
+    QList<QRgb> cellRow, cellCol;
+    for (int x = left; x <= right; ++x) cellRow << img.pixel(x, top + 2 * lineW + 1);
+    for (int y = top; y <= bottom; ++y) cellCol << img.pixel(left + 2 * lineW + 1, y);
+    for (const QList<QRgb>* l : {&cellRow, &cellCol}) {
+        const auto lines = Runs(*l, line);
+        for (int i = 0; i < lines.size(); ++i) {
+            scan.lineWidths << lines[i].second;
+            if (i > 0) scan.pitches << lines[i].first - lines[i - 1].first;
+        }
+    }
+    return scan;
+}
+
 } // namespace
 
 class TestUiWindow : public QObject {
@@ -88,6 +180,16 @@ private slots:
     void liesOnAScreen_data();
     void liesOnAScreen();
     void windowIconFromSvg();
+    void fittingScale_data();
+    void fittingScale();
+    void fitsEveryScreen_data();
+    void fitsEveryScreen();
+    void fitToArea_data();
+    void fitToArea();
+    void damagedSizeRepairedAtQuit();
+    void evenLinesAtEveryRatio_data();
+    void evenLinesAtEveryRatio();
+    void fullScreenFromMaximized();
 };
 
 void TestUiWindow::windowCanBeResizedAndMaximized()
@@ -115,7 +217,7 @@ void TestUiWindow::scaledLayout_data()
     // Wide but short: the height sets the scale, the content is centred
     // across, the band spans the whole width.
     QTest::newRow("wide but short") << QSize(2400, 808) << 808.0 / 539;
-    // Tall but narrow: the width sets it, the map is centred below the band.
+    // Tall but narrow: the width sets it, the map right under the band.
     QTest::newRow("tall but narrow") << QSize(1000, 1400) << 1000.0 / 798;
 }
 
@@ -141,7 +243,8 @@ void TestUiWindow::scaledLayout()
     QVERIFY(contentW <= client.width() && contentH <= client.height());
     QVERIFY(contentW >= client.width() - 1 || contentH >= client.height() - 1);
     const int left = (client.width() - contentW) / 2;
-    const int top = (client.height() - contentH) / 2;
+    // The map stays right under the strip, whatever room is left below.
+    const int top = 0;
 
     // The band: the whole width, the design's 1095 twips high at the scale.
     QWidget* strip = f.Find<QWidget>(QStringLiteral("pctInfoBar"));
@@ -168,7 +271,7 @@ void TestUiWindow::scaledLayout()
     QCOMPARE(bar->geometry(), ScaledTwipsRect(QRectF(6825, 540, 1200, 330), scale).translated(left, 0));
     QCOMPARE(bar->BorderPx(), std::max(1, int(scale)));
 
-    // The map: its design rectangle at the scale, centred; a cell's
+    // The map: its design rectangle at the scale, centred across; a cell's
     // rectangle scales by the factor, and the cells sit in the middle.
     MapGrid* grid = f.window->Grid();
     const QRect gridRect = ScaledTwipsRect(QRectF(0, 1065, 11976, 6986), scale)
@@ -384,6 +487,226 @@ void TestUiWindow::windowIconFromSvg()
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x) opaque += qAlpha(got.pixel(x, y)) > 128;
     QVERIFY(opaque > 200);
+}
+
+void TestUiWindow::fittingScale_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("ceiling");
+    QTest::addColumn<double>("scale");
+    const QSize design = kDesignClient;
+    const QMargins frame(4, 24, 4, 4);
+    const int menu = 22;
+    // Room for the design: scale 1 (the ceiling), or more when asked.
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
+    QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
+                                        << std::min(1912.0 / design.width(), 990.0 / design.height());
+    // Screens smaller than the design, in Qt's pixels: the height decides.
+    QTest::newRow("1024x600 with a panel") << QRect(0, 0, 1024, 576) << 1.0 << (576.0 - 50) / design.height();
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0 << std::min(792.0 / design.width(), 550.0 / design.height());
+    QTest::newRow("1920x1080 at 200%") << QRect(0, 0, 960, 520) << 1.0 << 470.0 / design.height();
+    QTest::newRow("1920x1080 at 250%") << QRect(0, 0, 768, 416) << 1.0 << 366.0 / design.height();
+    // Too small to read: the floor.
+    QTest::newRow("640x360") << QRect(0, 0, 640, 360) << 1.0 << kMinDisplayScale;
+}
+
+void TestUiWindow::fittingScale()
+{
+    QFETCH(QRect, available);
+    QFETCH(double, ceiling);
+    QFETCH(double, scale);
+    const QMargins frame(4, 24, 4, 4);
+    const double got = FittingScale(kDesignClient, available, 22, frame, ceiling);
+    QVERIFY2(qAbs(got - scale) < 1e-6, qPrintable(QString::number(got)));
+    // Above the floor the scaled window fits the area, frame and menu bar
+    // included.
+    if (scale > kMinDisplayScale) {
+        QVERIFY(qRound(kDesignClient.width() * got) + 8 <= available.width());
+        QVERIFY(qRound(kDesignClient.height() * got) + 22 + 28 <= available.height());
+    }
+}
+
+void TestUiWindow::fitsEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("remembered");
+    // Each screen of the test platform, with a size larger than any screen
+    // and one smaller than the design remembered.
+    for (const char* name : {"desktop", "laptop", "netbook", "small", "desktop125", "desktop150", "desktop175",
+                             "desktop200", "desktop250"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, 3000x2000").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << QSize(3000, 2000);
+        QTest::newRow(qPrintable(QStringLiteral("%1, 300x200").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << QSize(300, 200);
+    }
+}
+
+void TestUiWindow::fitsEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, remembered);
+    QScreen* s = ScreenNamed(screen);
+    QVERIFY2(s, "the window tests run on the screens of tests/support/screens.json");
+    const QRect area = s->availableGeometry();
+    QTemporaryDir dir;
+    UiFixture f({}, 7, RememberArea(dir, QRect(area.topLeft() + QPoint(40, 30), remembered)));
+    frmMain* w = f.window;
+    QCOMPARE(w->screen(), s);
+    QCOMPARE(w->devicePixelRatioF(), s->devicePixelRatio());
+
+    // The whole window, frame and title bar included, lies on the screen.
+    QTRY_VERIFY(area.contains(w->frameGeometry()));
+    // The scale is the largest at which the design fits, 1 where it has
+    // room, never below the floor; the smallest size follows it.
+    const QMargins frame = w->windowHandle()->frameMargins();
+    const double fit = FittingScale(kDesignClient, area, w->menuBar()->height(), frame);
+    QCOMPARE(w->SmallestScale(), fit);
+    QVERIFY(w->SmallestScale() >= kMinDisplayScale && w->SmallestScale() <= 1.0);
+    QTRY_VERIFY(w->DisplayScale() >= w->SmallestScale() - 1e-3);
+    QCOMPARE(w->centralWidget()->minimumSize(),
+             QSize(qRound(kDesignClient.width() * fit), qRound(kDesignClient.height() * fit)));
+    // The client area is whole pixels: the scale it gives is the fitting one
+    // within a pixel.
+    if (remembered.width() < kDesignClient.width()) QVERIFY(qAbs(w->DisplayScale() - fit) < 1e-3);
+    // The whole map inside the window.
+    QVERIFY(w->centralWidget()->rect().contains(w->Grid()->geometry()));
+
+    // Its lines, frame and cells in whole device pixels, all alike.
+    const MapScan scan = ScanMap(w->Grid()->grab().toImage());
+    const int line = LineDevicePx(w->DisplayScale(), s->devicePixelRatio());
+    QCOMPARE(scan.frame, QList<int>({line, line, line, line}));
+    QCOMPARE(scan.lineWidths.size(), 25 + 15);
+    for (int width : scan.lineWidths) QCOMPARE(width, line);
+    for (int pitch : scan.pitches) QCOMPARE(pitch, scan.pitches.first());
+}
+
+void TestUiWindow::fitToArea_data()
+{
+    QTest::addColumn<QRect>("normal");
+    QTest::addColumn<QRect>("fitted");
+    const QRect area(0, 0, 1920, 1040);  // a 1920 x 1080 screen with a panel below
+    Q_UNUSED(area);
+    // The frame: a 24-pixel title bar and 4-pixel borders; smallest 802 x 585.
+    QTest::newRow("fits: stays") << QRect(100, 80, 1000, 700) << QRect(100, 80, 1000, 700);
+    QTest::newRow("3000x2000") << QRect(100, 80, 3000, 2000) << QRect(4, 24, 1912, 1012);
+    QTest::newRow("30000x30000") << QRect(0, 0, 30000, 30000) << QRect(4, 24, 1912, 1012);
+    QTest::newRow("negative place") << QRect(-500, -400, 1000, 700) << QRect(4, 24, 1000, 700);
+    QTest::newRow("title above the top") << QRect(300, 10, 1000, 700) << QRect(300, 24, 1000, 700);
+    QTest::newRow("past the right and bottom") << QRect(1500, 900, 1000, 700) << QRect(916, 336, 1000, 700);
+    QTest::newRow("smaller than the smallest") << QRect(200, 100, 300, 200) << QRect(200, 100, 802, 585);
+}
+
+void TestUiWindow::fitToArea()
+{
+    QFETCH(QRect, normal);
+    QFETCH(QRect, fitted);
+    const QRect area(0, 0, 1920, 1040);
+    const QMargins frame(4, 24, 4, 4);
+    const QRect got = FitToArea(normal, area, frame, QSize(802, 585));
+    QCOMPARE(got, fitted);
+    QVERIFY(area.contains(got.marginsAdded(frame)));
+}
+
+void TestUiWindow::damagedSizeRepairedAtQuit()
+{
+    // What no window can have had on this screen: 30000 x 30000 above and
+    // left of it. The window opens fitted, and Quit keeps the fitted size.
+    QTemporaryDir dir;
+    const QString settings = RememberArea(dir, QRect(-5000, -3000, 30000, 30000));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect shown;
+    {
+        UiFixture f([] { CurOpts().bSound = false; }, 7, settings);
+        QTRY_VERIFY(area.contains(f.window->frameGeometry()));
+        shown = f.window->geometry();
+        AnswerNextBox(QStringLiteral("cmdYes"));
+        f.Item(QStringLiteral("menQuit"))->trigger();
+        QCOMPARE(f.ended, 1);
+    }
+    SetWindowSettingsPath(settings);
+    const WindowPlacement kept = LoadWindowPlacement();
+    QVERIFY(kept.valid);
+    QCOMPARE(kept.normal, shown);
+    QVERIFY(area.contains(kept.normal));
+}
+
+void TestUiWindow::evenLinesAtEveryRatio_data()
+{
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<double>("scale");
+    for (double dpr : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5})
+        for (double scale : {0.75, 1.0, 1.37, 2.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1x at scale %2").arg(dpr).arg(scale))) << dpr << scale;
+}
+
+void TestUiWindow::evenLinesAtEveryRatio()
+{
+    QFETCH(double, dpr);
+    QFETCH(double, scale);
+    // The map drawn into an image of that ratio, starting inside a device
+    // pixel (one logical pixel in), as a widget may at 1.25, 1.5 or 1.75.
+    MapGrid grid;
+    grid.SetCols(24);
+    grid.SetRows(14);
+    grid.SetScale(scale);
+    grid.resize(ScaledTwipsRect(QRectF(0, 0, 11976, 6986), scale).size());
+    grid.SetCol(3);
+    grid.SetRow(0);
+    grid.SetCellPicture(CellPic::Virus);
+    QImage img((grid.size() + QSize(2, 2)) * dpr, QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::white);
+    grid.render(&img, QPoint(1, 1));
+
+    const MapScan scan = ScanMap(img);
+    const int line = LineDevicePx(scale, dpr);
+    QCOMPARE(line, grid.LineDevicePx(dpr));
+    QCOMPARE(scan.frame, QList<int>({line, line, line, line}));
+    QCOMPARE(scan.lineWidths.size(), 25 + 15);
+    for (int width : scan.lineWidths) QCOMPARE(width, line);
+    // Every cell as large as every other: one pitch, a whole number of
+    // device pixels.
+    const int pitch = grid.PictureDevicePx(dpr) + line;
+    for (int p : scan.pitches) QCOMPARE(p, pitch);
+    // A design pixel a whole number of device pixels wide, growing with the
+    // scale, never thinner than one.
+    QCOMPARE(line, std::max(1, int(std::floor(scale * dpr + 1e-6))));
+}
+
+void TestUiWindow::fullScreenFromMaximized()
+{
+    // Full screen entered from the maximized window returns to it, in the
+    // same run and after a restart; the normal size survives both.
+    QTemporaryDir dir;
+    const QString settings = RememberArea(dir, QRect(60, 50, 1000, 700));
+    {
+        UiFixture f([] { CurOpts().bSound = false; }, 7, settings);
+        QCOMPARE(f.window->geometry(), QRect(60, 50, 1000, 700));
+        f.window->showMaximized();
+        QTRY_VERIFY(f.window->isMaximized());
+        QTest::keyClick(f.window, Qt::Key_F11);
+        QTRY_VERIFY(f.window->isFullScreen());
+        QTest::keyClick(f.window, Qt::Key_F11);
+        QTRY_VERIFY(!f.window->isFullScreen());
+        QTRY_VERIFY(f.window->isMaximized());
+        QTest::keyClick(f.window, Qt::Key_F11);
+        QTRY_VERIFY(f.window->isFullScreen());
+        AnswerNextBox(QStringLiteral("cmdYes"));
+        f.Item(QStringLiteral("menQuit"))->trigger();
+        QCOMPARE(f.ended, 1);
+    }
+    QSettings file(settings, QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/fullScreen")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/maximized")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/width")).toInt(), 1000);
+    QCOMPARE(file.value(QStringLiteral("MainWindow/height")).toInt(), 700);
+
+    UiFixture second([] { CurOpts().bSound = false; }, 7, settings);
+    QTRY_VERIFY(second.window->isFullScreen());
+    QTest::keyClick(second.window, Qt::Key_F11);
+    QTRY_VERIFY(second.window->isMaximized() && !second.window->isFullScreen());
+    second.window->showNormal();
+    QTRY_COMPARE(second.window->geometry(), QRect(60, 50, 1000, 700));
 }
 
 QTEST_MAIN(TestUiWindow)

@@ -53,3 +53,16 @@ const QPixmap& CellPicture(CellPic pic, int sizePx)
     }
     return pictures[i];
 }
+
+const QPixmap& CellDevicePicture(CellPic pic, int devicePx)
+{
+    static std::array<QPixmap, 13> pictures;
+    static std::array<int, 13> renderedPx{};
+    const size_t i = static_cast<size_t>(pic);
+    if (i == 0 || i >= pictures.size() || devicePx <= 0) return pictures[0];
+    if (renderedPx[i] != devicePx) {
+        pictures[i] = RenderSvg(CellPictureResource(pic), QSize(devicePx, devicePx), 1.0);
+        renderedPx[i] = devicePx;
+    }
+    return pictures[i];
+}

@@ -20,6 +20,11 @@ QString CellPictureResource(CellPic pic);
 // latest size, so a larger window renders its pictures again once.
 const QPixmap& CellPicture(CellPic pic, int sizePx = kCellPicturePx);
 
+// The picture rendered devicePx x devicePx device pixels, for drawing in
+// device pixels (its own ratio is 1). Kept apart from CellPicture, with the
+// same rule: each picture keeps its latest size.
+const QPixmap& CellDevicePicture(CellPic pic, int devicePx);
+
 // Renders an SVG resource at a logical size and a device pixel ratio; a
 // null pixmap when the file cannot be read.
 QPixmap RenderSvg(const QString& resource, QSize logicalSize, qreal dpr);

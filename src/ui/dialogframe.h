@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
 class QDialog;
+class QWidget;
 
 // The window flags of every dialog and message box.
 constexpr Qt::WindowFlags kDialogFlags =
@@ -28,3 +30,32 @@ int TitleBarWidthPx(const QString& title);
 // its title changes while it shows) fixes its size: the size its layout
 // gives, at least TitleBarWidthPx(title) wide. Call it in the constructor.
 void FrameAsDialog(QDialog* dialog);
+
+// The game's main window, when it shows: every dialog and box is placed
+// over it, also those that have no owner.
+QWidget* MainWindowOf(const QWidget* dialog);
+
+// The available area of the screen a dialog opens on: its owner's, else the
+// main window's, else the primary screen's.
+QRect DialogScreenArea(const QWidget* dialog);
+
+// Centres a dialog over the main window (or the screen, before the main
+// window shows) and keeps it, frame and title bar included, inside the
+// screen's available area; a dialog taller or wider than the area is made
+// to fit it. Call it when the dialog shows.
+void PlaceOverMainWindow(QWidget* dialog);
+
+// A modal dialog is never left minimized on its own: minimized with its
+// main window, it comes back with it; minimized alone, it comes back.
+void KeepWithOwner(QDialog* dialog);
+
+// True where the toolkit itself draws the windows' title bars (Wayland with
+// client-side decorations), whose title bar would offer minimize and
+// maximize on every dialog. There the game's dialogs draw a title bar of
+// their own, with the title and a close button only.
+bool DrawsOwnDialogTitleBar();
+
+// For a box laid out by hand (the message box), after its size is fixed:
+// KeepWithOwner, and where DrawsOwnDialogTitleBar, its own title bar above
+// its controls.
+void FrameFixedBox(QDialog* box);

@@ -1,8 +1,6 @@
 #include "ui/folderlock.h"
 
-#include <QAbstractButton>
 #include <QFile>
-#include <QMessageBox>
 #include <QSysInfo>
 #include <QThread>
 
@@ -11,7 +9,8 @@
 #include <ctime>
 #include <sys/stat.h>
 
-#include "ui/dialogframe.h"
+#include "ui/frmMsgBox.h"
+#include "screen/seam.h"
 
 namespace {
 
@@ -20,6 +19,8 @@ namespace {
 // be before it counts as broken.
 constexpr int kDetailsWaitMs = 1000;
 constexpr time_t kBrokenAfterSeconds = 5;
+// The main window's width at its design size, which the box wraps at.
+constexpr double kFirstWindowWidthTw = 11976;
 
 struct LockEntry {
     bool bExists = false;
@@ -103,12 +104,10 @@ FolderLock::State FolderLock::Take()
 bool FolderLock::TakeOrTell()
 {
     if (Take() != State::HeldElsewhere) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ombrix"), AlreadyRunningText(m_nOtherPid),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("msgAlreadyRunning"));
-    box.setWindowFlags(kDialogFlags);
-    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    box.exec();
+    // The game's own message box, as every other message of the game; no
+    // window of the game shows yet, so it has no owner.
+    frmMsgBox box(nullptr, kFirstWindowWidthTw, AlreadyRunningText(m_nOtherPid), kMsgOk, QStringLiteral("Ombrix"));
+    box.Run();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -190,6 +191,12 @@ void frmHighScore::BuildControls()
     connect(cmdClearCur, &QPushButton::clicked, this, [this] { cmdClearCur_Click(); });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+    // Room around every caption, the widest one included, as a system
+    // dialog leaves it: about a line's height on each side.
+    for (QPushButton* b : {cmdClearCur, cmdClearAll, cmdDone}) {
+        const QFontMetrics fm(b->font());
+        b->setMinimumWidth(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 2 * fm.height());
+    }
     side->addWidget(cmdClearCur);
     side->addWidget(cmdClearAll);
     side->addWidget(cmdDone);

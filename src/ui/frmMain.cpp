@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include "engine/engine.h"
 #include "session/statedump.h"
@@ -96,6 +98,8 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
     m_actFullScreen->setShortcutContext(Qt::WindowShortcut);
     connect(m_actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
     addAction(m_actFullScreen);
+
+    m_state = new WindowStateKeeper(this, [this] { return AvailableArea(); }, [this] { return FrameMargins(); });
 
     // The window's first size, before SetSize runs at the first game.
     ApplyWindowSize(11976, 8691, 11976);
@@ -269,17 +273,17 @@ void frmMain::LayOutContent()
     if (m_designClient.isEmpty()) return;
     const QSize client = m_central->size();
     // One factor for the strip and the map: the largest at which the whole
-    // design fits the client area, never below the design itself.
-    const double scale = std::max(1.0, std::min(double(client.width()) / m_designClient.width(),
-                                                 double(client.height()) / m_designClient.height()));
+    // design fits the client area; below 1 only on a screen too small for
+    // the design, and never below the size at which the text is readable.
+    const double scale = std::max(kMinDisplayScale, std::min(double(client.width()) / m_designClient.width(),
+                                                             double(client.height()) / m_designClient.height()));
     m_scale = scale;
 
-    // The content in the middle; the grey band across the whole width at
-    // the top, under the menu bar, and the map centred below it.
+    // The content in the middle across; the grey band across the whole
+    // width at the top, under the menu bar, and the map right under it.
     const int contentWidth = int(std::lround(m_designClient.width() * scale));
     const int contentHeight = int(std::lround(m_designClient.height() * scale));
     const int left = std::max(0, (client.width() - contentWidth) / 2);
-    const int top = std::max(0, (client.height() - contentHeight) / 2);
 
     m_pctInfoBar->setGeometry(0, 0, client.width(),
                               ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
@@ -291,17 +295,39 @@ void frmMain::LayOutContent()
     m_grdMap->SetScale(scale);
     const QRect grid =
         ScaledTwipsRect(m_gridTw, scale).intersected(QRect(0, 0, contentWidth, contentHeight));
-    m_grdMap->setGeometry(grid.translated(left, top));
-    m_pbrNetLag->SetBorderPx(m_grdMap->LinePx());
+    m_grdMap->setGeometry(grid.translated(left, 0));
+    m_pbrNetLag->SetBorderScale(scale);
 
     if (scale != m_fontScale) ScaleStripFont(scale);
 }
 
 void frmMain::UpdateMinimumSize()
 {
-    // The client area as SetSize sizes it; it holds the whole grid.
-    m_central->setMinimumSize(m_designClient);
+    // The client area as SetSize sizes it, which holds the whole grid; on
+    // a screen too small for it, the largest that fits the screen.
+    m_minScale = FittingScale(m_designClient, AvailableArea(), menuBar()->sizeHint().height(), FrameMargins());
+    m_central->setMinimumSize(QSize(int(std::lround(m_designClient.width() * m_minScale)),
+                                    int(std::lround(m_designClient.height() * m_minScale))));
     LayOutContent();
+}
+
+QRect frmMain::AvailableArea() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+QMargins frmMain::FrameMargins() const
+{
+    if (const QWindow* w = windowHandle(); w && w->isVisible()) {
+        const QMargins m = w->frameMargins();
+        if (!m.isNull()) return m;
+    }
+    // Not framed yet: a title bar a little higher than a line of text and
+    // a thin border, as the common window managers draw them. Measured in
+    // the application's font, which the menus have loaded already.
+    const int title = QFontMetrics(QGuiApplication::font()).height() + 10;
+    return QMargins(4, title, 4, 4);
 }
 
 QLabel* frmMain::StatusLabelWidget(StatusLabel label) const
@@ -505,49 +531,82 @@ void frmMain::setVisible(bool visible)
         PlaceAtFirstShow();
     }
     QMainWindow::setVisible(visible);
+    // Where the platform knows the frame as soon as the window shows, the
+    // smallest size takes it into account at once.
+    if (visible) UpdateMinimumSize();
 }
 
 void frmMain::PlaceAtFirstShow()
 {
-    // The size, place and state the player left the window in; a window
-    // that would open off every screen (a screen unplugged since) opens in
-    // the middle of the screen at that size.
+    // The size, place and state the player left the window in, fitted to
+    // the screen it opens on: never larger than the screen's available
+    // area, the title bar on it. A window that would open off every screen
+    // (a screen unplugged since) opens in the middle of the screen. What
+    // the file held beyond that is not kept: Quit writes the fitted size.
     const WindowPlacement last = LoadWindowPlacement();
+    QScreen* onScreen = last.valid ? ScreenFor(last.normal) : nullptr;
+    const bool bOnAScreen = onScreen != nullptr;
+    if (QScreen* s = bOnAScreen ? onScreen : QGuiApplication::primaryScreen(); s && s != screen())
+        setScreen(s);
     ensurePolished();
+    UpdateMinimumSize();
     if (layout()) layout()->activate();
     const QSize smallest = minimumSizeHint().expandedTo(minimumSize());
-    if (last.valid) {
-        resize(last.normal.size().expandedTo(smallest));
-    } else {
-        resize(sizeHint().expandedTo(smallest));
-    }
-    if (last.valid && LiesOnAScreen(last.normal, ScreenAreas())) {
+    const QRect area = AvailableArea();
+    const QMargins frame = FrameMargins();
+    QSize size = last.valid ? last.normal.size() : sizeHint();
+    size = size.expandedTo(smallest);
+    QRect normal(QPoint(0, 0), size);
+    if (bOnAScreen) {
         // The window's own area, as it was read (the frame is the window
         // manager's).
-        setGeometry(QRect(last.normal.topLeft(), size()));
-    } else if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        normal.moveTopLeft(last.normal.topLeft());
+    } else if (area.isValid()) {
+        normal.moveCenter(area.center());
     }
-    if (last.valid) {
-        Qt::WindowStates st = windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (last.maximized) st |= Qt::WindowMaximized;
-        if (last.fullScreen) st |= Qt::WindowFullScreen;
-        setWindowState(st);
-    }
+    if (area.isValid()) normal = FitToArea(normal, area, frame, smallest);
+    setGeometry(normal);
+    m_state->SetNormal(normal);
+
+    // The window first shows at its normal size, so that the window manager
+    // knows where it returns to; then it is maximized or made full screen.
+    if (last.valid) m_state->RestoreState(last.maximized, last.fullScreen);
+    // Once the window manager has framed the window, its real frame is
+    // known: the window is kept on the screen with it.
+    for (int ms : {300, 1200}) QTimer::singleShot(ms, this, [this] { KeepOnScreen(); });
+}
+
+void frmMain::KeepOnScreen()
+{
+    if (!isVisible()) return;
+    UpdateMinimumSize();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QRect area = AvailableArea();
+    if (!area.isValid()) return;
+    const QRect fitted = FitToArea(geometry(), area, FrameMargins(), minimumSize());
+    if (fitted != geometry()) setGeometry(fitted);
+}
+
+WindowPlacement frmMain::Placement() const
+{
+    return m_state->Placement();
 }
 
 void frmMain::ToggleFullScreen()
 {
-    // Leaving full screen returns to the maximized or normal window it came
-    // from: the maximized state is kept underneath.
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    m_state->ToggleFullScreen();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal) UpdateMinimumSize();
 }
 
 void frmMain::hideEvent(QHideEvent* event)
 {
     // Quit hides the window: its size, place and state are kept for the
     // next run. Minimizing (a hide from the window system) keeps nothing.
-    if (!event->spontaneous()) SaveWindowPlacement(PlacementOf(this));
+    if (!event->spontaneous()) SaveWindowPlacement(Placement());
     QMainWindow::hideEvent(event);
 }

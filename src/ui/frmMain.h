@@ -4,10 +4,12 @@
 // itself as the view when it is created.
 //
 // The player can resize, maximize and (F11) make the window full screen.
-// Its smallest size is the one SetSize gives; larger, the strip and the map
-// are drawn by one display scale, the largest at which both fit, with the
-// strip's grey band across the whole width. The sizes in twips that the
-// game traces and the message box uses stay those of the design.
+// The strip and the map are drawn by one display scale, the largest at
+// which both fit, with the strip's grey band across the whole width. The
+// smallest size is the one SetSize gives, or on a screen too small for it
+// the largest that fits the screen (down to kMinDisplayScale). The sizes in
+// twips that the game traces and the message box uses stay those of the
+// design.
 //
 // The class is defined in three files: frmMain.cpp (the window, its strip,
 // map, keys and the GameView calls), frmMain_menus.cpp (the menu bar and
@@ -27,6 +29,7 @@
 #include "session/session.h"
 #include "ui/soundplayer.h"
 #include "ui/uifonts.h"
+#include "ui/windowstate.h"
 
 class MapGrid;
 class ProgBar;
@@ -77,6 +80,12 @@ public:
     // The display scale of the strip and the map: 1 at the size SetSize
     // gives.
     double DisplayScale() const { return m_scale; }
+    // The smallest display scale on the window's screen: 1 where the design
+    // size fits the screen's available area, less where it does not.
+    double SmallestScale() const { return m_minScale; }
+    // The window's size, place and state as they are kept for the next
+    // run: the normal area, which maximizing and full screen never change.
+    WindowPlacement Placement() const;
     // The client area (under the menu bar) at scale 1, in pixels.
     QSize DesignClientSize() const { return m_designClient; }
     // F11: full screen on and off. A window shortcut, outside the menus.
@@ -120,6 +129,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildStatusStrip();
@@ -134,6 +144,13 @@ private:
     void LayOutContent();
     void UpdateMinimumSize();
     void PlaceAtFirstShow();
+    // The frame the window manager puts around the window: the real one
+    // once the window shows with it, else a likely one.
+    QMargins FrameMargins() const;
+    QRect AvailableArea() const;
+    // After the window manager has framed the window: the frame lies on the
+    // screen, the title bar too.
+    void KeepOnScreen();
     QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
@@ -157,6 +174,8 @@ private:
     QRectF m_gridTw;            // grdMap's design rectangle in twips
     QSize m_designClient;       // the client area at scale 1, in pixels
     double m_scale = 1.0;
+    double m_minScale = 1.0;
+    WindowStateKeeper* m_state = nullptr;  // the normal area and the states
     qreal m_baseFontSize = 9.75; // the strip's fitted font size at scale 1
     double m_fontScale = 1.0;    // the scale the strip's fonts are set for
     QAction* m_actFullScreen = nullptr;

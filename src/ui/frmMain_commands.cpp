@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/version.h"
+#include "ui/dialogframe.h"
 #include "ui/frmCommandList.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMain.h"
@@ -32,6 +33,8 @@ void frmMain::menHelpFile_Click()
     if (!m_help) {
         m_help = new frmHelp(this);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the main window, and no taller than the screen.
+        PlaceOverMainWindow(m_help);
     }
     m_help->ShowDefaultTopic();
     m_help->show();

@@ -1,6 +1,7 @@
 #include "ui/frmMsgBox.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,19 +18,24 @@ using namespace MsgBoxTw;
 
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons, double titleBarWidth)
+                          int16_t nButtons, double titleBarWidth, double screenWidth)
 {
     MsgBoxLayout l;
     l.mesgWidth = mesgWidth;
     l.mesgHeight = mesgHeight;
-    // Wider than the main window: the text wraps at the window's width.
-    if (l.mesgWidth > mainWidth) {
+    // Wider than the main window: the text wraps at the window's width; on
+    // a screen narrower than that box, at the width that fits the screen.
+    double wrapWidth = mainWidth;
+    const double screenText = screenWidth - kLeft - kGap;
+    if (screenWidth > 0 && screenText < wrapWidth) wrapWidth = std::max(screenText, 1.0);
+    if (l.mesgWidth > wrapWidth) {
         l.wrap = true;
-        l.mesgWidth = mainWidth;
-        l.mesgHeight = wrappedHeight(mainWidth);
+        l.mesgWidth = wrapWidth;
+        l.mesgHeight = wrappedHeight(wrapWidth);
     }
-    // At least as wide as the title needs.
-    if (titleWidth > l.mesgWidth) l.mesgWidth = titleWidth;
+    // At least as wide as the title needs, as far as the screen allows.
+    if (titleWidth > l.mesgWidth) l.mesgWidth = std::max(l.mesgWidth, std::min(titleWidth, wrapWidth));
+    if (screenWidth > 0 && titleBarWidth > screenWidth) titleBarWidth = screenWidth;
 
     const double H = l.mesgHeight;
     const double W = l.mesgWidth;
@@ -123,7 +129,8 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     // the frame's share of the outer width.
     const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
-                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw);
+                            PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw,
+                            PxToTwips(DialogScreenArea(this).width()));
 
     m_lblMesg->setWordWrap(m_layout.wrap);
     m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
@@ -161,6 +168,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     }
 
     setFixedSize(TwipsToPx(m_layout.boxWidth - kFrameWidth), TwipsToPx(m_layout.boxHeight - kFrameHeight));
+    FrameFixedBox(this);
 }
 
 QPushButton* frmMsgBox::MakeButton(const char* name, const QString& caption, int16_t code)
@@ -227,17 +235,8 @@ void frmMsgBox::keyPressEvent(QKeyEvent* event)
 
 void frmMsgBox::showEvent(QShowEvent* event)
 {
-    // Centred over the main window, or on the screen before it shows.
-    QWidget* owner = parentWidget();
-    QRect area;
-    if (owner && owner->isVisible()) {
-        area = owner->frameGeometry();
-    } else if (QScreen* s = QGuiApplication::primaryScreen()) {
-        area = s->availableGeometry();
-    }
-    if (area.isValid()) {
-        const QSize outer = frameGeometry().size();
-        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    // Centred over the main window, or on the screen before it shows, and
+    // kept inside the screen.
+    PlaceOverMainWindow(this);
     QDialog::showEvent(event);
 }

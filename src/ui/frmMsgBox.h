@@ -40,10 +40,12 @@ constexpr double kFrameHeight = 260; // the title bar's and frame's share of the
 // wrappedHeight(width): lblMesg's height when it wraps at that width;
 // titleBarWidth: the outer width the title needs in a window manager's
 // title bar (bold, beside the close button). The box is at least that wide,
-// its buttons centred in it as in any box.
+// its buttons centred in it as in any box. screenWidth: the width of the
+// screen's available area (0: no limit); a box that would be wider wraps
+// its text so that it fits, and never grows past it for its title.
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons, double titleBarWidth = 0);
+                          int16_t nButtons, double titleBarWidth = 0, double screenWidth = 0);
 
 // Line breaks of a message: LF, CR and the pair CR LF each end a line.
 QString MsgBoxText(const QString& szMesg);

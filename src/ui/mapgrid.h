@@ -32,9 +32,14 @@ public:
     void SetScale(double scale);
     double Scale() const { return m_scale; }
     // The size the cell pictures are drawn at, and the width of a line and
-    // of the frame.
+    // of the frame, in pixels at a device pixel ratio of 1.
     int PicturePx() const;
     int LinePx() const;
+    // The same in device pixels at a device pixel ratio: whole pixels, so
+    // every line is as wide as every other and every cell as large as every
+    // other at any ratio (at 1.5 a design pixel is not a whole one).
+    int PictureDevicePx(double dpr) const;
+    int LineDevicePx(double dpr) const;
 
     // The lines between cells.
     void SetGridLines(bool bOn);
@@ -57,8 +62,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The map in device pixels: where the first cell starts, relative to the
+    // first whole device pixel inside the widget, and the sizes.
+    struct DeviceLayout {
+        double dpr = 1;
+        int line = 1, picture = 32, pitch = 33;
+        QPoint cells;   // the first cell's top left
+        QRect frame;    // the frame's outer edge
+    };
+    DeviceLayout LayoutAt(double dpr, QSizeF deviceSize) const;
     void Resize(int cols, int rows);
-    QPoint Origin() const;
     int Pitch() const;
 
     int m_cols = 0;

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/windowstate.h"
 
 ProgBar::ProgBar(QWidget* parent) : QWidget(parent)
 {
@@ -42,16 +45,21 @@ ProgBar::Fill ProgBar::FillRects(const ProgBarModel& m, const QRectF& inner)
 
 QRectF ProgBar::InnerRect() const
 {
-    const int b = BorderStyle() == 1 ? m_borderPx : 0;
+    const double dpr = devicePixelRatioF();
+    const double b = BorderStyle() == 1 ? BorderDevicePx(dpr) / dpr : 0;
     return QRectF(rect()).adjusted(b, b, -b, -b);
 }
 
-void ProgBar::SetBorderPx(int px)
+void ProgBar::SetBorderScale(double scale)
 {
-    px = std::max(1, px);
-    if (px == m_borderPx) return;
-    m_borderPx = px;
+    if (scale <= 0 || scale == m_borderScale) return;
+    m_borderScale = scale;
     update();
+}
+
+int ProgBar::BorderDevicePx(double dpr) const
+{
+    return LineDevicePx(m_borderScale, dpr);
 }
 
 QColor ProgBar::EffectiveBackColor() const
@@ -86,10 +94,22 @@ void ProgBar::paintEvent(QPaintEvent*)
     if (f.hasBar) p.fillRect(f.bar, EffectiveBarColor());
     p.resetTransform();
     if (BorderStyle() == 1) {
-        const double half = m_borderPx / 2.0;
-        p.setPen(QPen(palette().color(QPalette::Shadow), m_borderPx, Qt::SolidLine, Qt::SquareCap,
-                      Qt::MiterJoin));
-        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+        // In whole device pixels from the first whole device pixel inside
+        // the control, so all four sides are equally wide at any ratio.
+        const QTransform device = p.deviceTransform();
+        const double dpr = device.m11() > 0 ? device.m11() : 1.0;
+        const QPointF origin = device.map(QPointF(0, 0));
+        const QPointF start(std::ceil(origin.x() - 1e-6), std::ceil(origin.y() - 1e-6));
+        const int w = int(std::floor(origin.x() + width() * dpr + 1e-6) - start.x());
+        const int h = int(std::floor(origin.y() + height() * dpr + 1e-6) - start.y());
+        p.setWorldTransform(QTransform(1 / dpr, 0, 0, 1 / dpr, (start.x() - origin.x()) / dpr,
+                                       (start.y() - origin.y()) / dpr));
+        const int b = BorderDevicePx(dpr);
+        const QColor c = palette().color(QPalette::Shadow);
+        p.fillRect(QRect(0, 0, w, b), c);
+        p.fillRect(QRect(0, h - b, w, b), c);
+        p.fillRect(QRect(0, 0, b, h), c);
+        p.fillRect(QRect(w - b, 0, b, h), c);
     }
 }
 

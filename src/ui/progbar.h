@@ -26,10 +26,13 @@ public:
 
     // The area inside the border.
     QRectF InnerRect() const;
-    // The thin border's width in pixels: 1 at the window's design size,
-    // wider when the window draws its layout larger.
-    void SetBorderPx(int px);
-    int BorderPx() const { return m_borderPx; }
+    // The thin border follows the window's display scale: a design pixel
+    // at the scale, in whole device pixels (as the map's lines).
+    void SetBorderScale(double scale);
+    // The border's width in device pixels at a device pixel ratio; BorderPx
+    // at a ratio of 1.
+    int BorderDevicePx(double dpr) const;
+    int BorderPx() const { return BorderDevicePx(1.0); }
     // The colours actually painted (system colours for unset ones).
     QColor EffectiveBackColor() const;
     QColor EffectiveBarColor() const;
@@ -44,5 +47,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int m_borderPx = 1;
+    double m_borderScale = 1.0;
 };

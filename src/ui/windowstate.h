@@ -6,9 +6,14 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <functional>
 
+class QScreen;
 class QWidget;
 
 struct WindowPlacement {
@@ -35,3 +40,76 @@ QList<QRect> ScreenAreas();
 
 // Reads the window's placement from a visible or hidden top-level widget.
 WindowPlacement PlacementOf(const QWidget* window);
+
+// ---- Fitting the window to its screen ----
+
+// Below this display scale the strip's text is no longer readable; the
+// window is never drawn smaller.
+constexpr double kMinDisplayScale = 0.6;
+
+// The largest display scale, at most `ceiling`, at which a client area of
+// designClient pixels at scale 1 fits the available area of a screen
+// together with what does not scale: the menu bar's height and the window
+// manager's frame. Never below kMinDisplayScale. All sizes are in Qt's
+// device-independent pixels, as QScreen::availableGeometry gives them.
+double FittingScale(QSize designClient, const QRect& available, int menuBarHeight, const QMargins& frame,
+                    double ceiling = 1.0);
+
+// The window's own area (frame excluded) fitted to a screen's available
+// area: never larger than the area, never smaller than `smallest`, and
+// moved so that the frame, title bar included, lies on the area. An area
+// that fits already stays where it is.
+QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& frame, QSize smallest);
+
+// The screen a remembered area belongs on: the one that holds the middle of
+// its top edge once the area is no larger than the screen (where the title
+// bar will be grabbed); nullptr when it lies off every screen.
+QScreen* ScreenFor(const QRect& area);
+
+// The width in device pixels of a map line, the map's frame and the lag
+// bar's border: one pixel of the design at the display scale, a whole
+// number of device pixels at the screen's device pixel ratio, at least 1.
+int LineDevicePx(double scale, double dpr);
+
+// Keeps a top-level window's normal area and its full screen state the way
+// the player sees them, under any window manager: maximizing and full
+// screen never become the normal area (some window managers resize the
+// window before they report the new state), full screen entered from the
+// maximized window returns to it, and a window manager that leaves the
+// window large on its way back to the normal state gets the normal area
+// back.
+class WindowStateKeeper : public QObject {
+public:
+    // screenArea and frame: the available area of the window's screen and
+    // the window manager's frame, as the window knows them.
+    WindowStateKeeper(QWidget* window, std::function<QRect()> screenArea, std::function<QMargins()> frame);
+
+    // The normal area the window has been given (at its first show).
+    void SetNormal(const QRect& normal);
+    // Makes the window full screen, or back to what it was before (F11).
+    void ToggleFullScreen();
+    // A remembered maximized or full-screen state, asked for once the
+    // window shows at its normal area, so that the window manager knows
+    // where it returns to.
+    void RestoreState(bool bMaximized, bool bFullScreen);
+    // What is kept for the next run.
+    WindowPlacement Placement() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void NoteGeometry();
+    void StateChanged(Qt::WindowStates old);
+
+    QWidget* m_window;
+    std::function<QRect()> m_screenArea;
+    std::function<QMargins()> m_frame;
+    QRect m_normal;
+    QList<QRect> m_history;  // the latest normal-state areas, newest last
+    bool m_bFullFromMaximized = false;
+    // F11 asks the window manager for a state; some (openbox) pass through
+    // the normal state on the way, which is not the player's.
+    Qt::WindowStates m_asked = Qt::WindowNoState;
+    qint64 m_askedUntilMs = 0;
+};

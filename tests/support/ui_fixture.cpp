@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,6 +19,25 @@
 #include "score/highscores.h"
 #include "ui/mapgrid.h"
 #include "ui/windowstate.h"
+
+namespace {
+
+// Window tests run on the offscreen platform with the screens of
+// screens.json beside this file: a 1920 x 1080 desktop first, where every
+// window has room at its design size, and to the right of it the smaller
+// and high-density screens players have (their sizes in Qt's
+// device-independent pixels, with the device pixel ratio). Set before the
+// application starts, as the platform reads it then.
+const bool kTestScreens = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen") return false;
+    const QString json = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("screens.json"));
+    if (!QFileInfo::exists(json)) return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(json));
+    return true;
+}();
+
+} // namespace
 
 void RecordingSound::Open(const QString& path)
 {
