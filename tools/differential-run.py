@@ -81,10 +81,12 @@ def script(games, seed):
     return steps
 
 
-def run(binary, display, steps, version):
+def run(binary, display, steps, version, lists):
     folder = tempfile.mkdtemp(prefix="ombrix-diff-")
     with open(os.path.join(folder, "ombrix.opt"), "wb") as f:
         f.write(OPTIONS % version.encode())
+    if lists:
+        shutil.copy(lists, os.path.join(folder, "Ombrixhscore.dat"))
     env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
            "LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-01 12:00:00",
            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "LC_ALL": "C.UTF-8"}
@@ -128,6 +130,7 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--version", default="1.14")
     ap.add_argument("--display", default=":97")
+    ap.add_argument("--lists", help="a lists file both runs start with")
     a = ap.parse_args()
     xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -138,7 +141,8 @@ def main():
     time.sleep(0.5)
     try:
         steps = script(a.games, a.seed)
-        folders = [run(a.old, a.display, steps, a.version), run(a.new, a.display, steps, a.version)]
+        folders = [run(a.old, a.display, steps, a.version, a.lists),
+                   run(a.new, a.display, steps, a.version, a.lists)]
     finally:
         wm.terminate()
         xvfb.terminate()
