@@ -5,6 +5,7 @@
 #include "ui/appsetup.h"
 #include "ui/folderlock.h"
 #include "ui/frmMain.h"
+#include "ui/language.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     if (const int status = AnswerInfoOption(argc, argv); status >= 0) return status;
 
     QApplication app(argc, argv);
+    // The desktop's language, from the first box on.
+    LoadTranslations();
     // One game per folder, held for the run; taken before any file is read.
     FolderLock folderLock;
     if (!folderLock.TakeOrTell()) return 1;

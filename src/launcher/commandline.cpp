@@ -1,12 +1,16 @@
 #include "launcher/commandline.h"
 
+#include <QLocale>
+#include <QTranslator>
 #include <cstring>
+
+#include "ui/language.h"
 
 #include "ombrixversion.h"
 
 namespace {
 
-const char kUsage[] =
+const char* const kUsage = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: ombrix [--help | --version]\n"
     "\n"
     "Ombrix is a turn-based game played with the keyboard: steer Tansy the\n"
@@ -20,7 +24,19 @@ const char kUsage[] =
     "  -V, --version  show the version and exit\n"
     "\n"
     "Qt's own options, such as -platform, are accepted too.\n"
-    "F1 in the game opens the full help; see also ombrix(6).\n";
+    "F1 in the game opens the full help; see also ombrix(6).\n");
+
+// The usage in the desktop's language; no application object exists yet,
+// so the game's translation is read here on its own.
+QByteArray UsageText()
+{
+    QTranslator translator;
+    if (!LoadGameTranslation(translator, QLocale::system()).isEmpty()) {
+        const QString text = translator.translate("CommandLine", kUsage);
+        if (!text.isEmpty()) return text.toLocal8Bit();
+    }
+    return QByteArray(kUsage);
+}
 
 bool Is(const char* arg, const char* shortName, const char* longName)
 {
@@ -40,7 +56,7 @@ int AnswerInfoOption(int argc, const char* const* argv, std::FILE* out)
 {
     for (int i = 1; i < argc; ++i) {
         if (Is(argv[i], "-h", "--help")) {
-            std::fputs(kUsage, out);
+            std::fputs(UsageText().constData(), out);
             return Flushed(out);
         }
         if (Is(argv[i], "-V", "--version")) {
