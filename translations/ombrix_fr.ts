@@ -382,7 +382,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>Reconnexions :</translation>
+        <translation>Reconnex. :</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -406,7 +406,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>High Score:</source>
-        <translation>Meilleur score :</translation>
+        <translation>Record :</translation>
     </message>
     <message>
         <source>Score:</source>

@@ -394,7 +394,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Net Lag:</source>
-        <translation>Lag rete:</translation>
+        <translation>Lag:</translation>
     </message>
     <message>
         <source>Current net lag value (duration and status)</source>

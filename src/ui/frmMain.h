@@ -129,7 +129,7 @@ private:
     void LayOutContent();
     void UpdateMinimumSize();
     void PlaceAtFirstShow();
-    QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
+    QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const char* text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);

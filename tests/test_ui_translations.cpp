@@ -1,0 +1,262 @@
+// The game in the player's language: every shipped translation is complete,
+// the windows' labels and buttons hold their translated texts at 1x with the
+// default fonts, the message boxes translate what the rules hand them, and
+// English stays exactly as it was.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "debuglog/frmDebugMark.h"
+#include "options/frmCommandList.h"
+#include "options/frmSelect.h"
+#include "score/frmHighScore.h"
+#include "ui/frmMsgBox.h"
+#include "ui/language.h"
+#include "ui/msgtext.h"
+#include "ui/screen/seam.h"
+#include "ui_fixture.h"
+
+namespace {
+
+QStringList ShippedLanguages()
+{
+    QStringList langs;
+    const QStringList files = QDir(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/translations"))
+                                  .entryList({QStringLiteral("ombrix_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) langs << f.mid(7, f.size() - 10);
+    return langs;
+}
+
+QString WithoutAccel(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// The widest line of a text in a widget's font.
+int TextWidth(const QWidget* w, const QString& text)
+{
+    const QFontMetrics fm(w->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// Every shown label's and button's text that does not fit its widget:
+// labels by their contents width, push buttons with the style's margins on
+// both sides, option buttons beside their indicator.
+QStringList Clipped(const QWidget* top)
+{
+    QStringList out;
+    for (const QLabel* l : top->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(top) || l->text().isEmpty() || l->wordWrap()) continue;
+        const int need = TextWidth(l, l->text());
+        if (need > l->contentsRect().width())
+            out << QStringLiteral("%1 \"%2\": %3 > %4").arg(l->objectName(), l->text()).arg(need).arg(l->contentsRect().width());
+    }
+    for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
+        const QStyle* st = b->style();
+        int room = b->width();
+        if (qobject_cast<const QRadioButton*>(b)) {
+            room -= st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                    st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        } else {
+            room -= st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        }
+        const int need = TextWidth(b, WithoutAccel(b->text()));
+        if (need > room) out << QStringLiteral("%1 \"%2\": %3 > %4").arg(b->objectName(), b->text()).arg(need).arg(room);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestUiTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { UnloadTranslations(); }
+
+    // Every source text of every shipped language has its translation, and
+    // the catalogue of the message boxes holds nothing the .ts files lack.
+    void complete_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void complete()
+    {
+        QFETCH(QString, lang);
+        QFile ts(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/translations/ombrix_") + lang +
+                 QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        int messages = 0;
+        QStringList unfinished;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("message")) ++messages;
+            if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!type.isEmpty()) unfinished << type;
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(messages > 0);
+        QCOMPARE(unfinished, QStringList());
+
+        QTranslator tr;
+        QCOMPARE(LoadGameTranslation(tr, QLocale(lang)), lang);
+        for (const QString& source : KnownMsgTexts()) {
+            const QByteArray key = source.toUtf8();
+            const bool counted = source.contains(QStringLiteral("%n"));
+            QVERIFY2(!tr.translate("frmMsgBox", key.constData(), nullptr, counted ? 2 : -1).isEmpty(),
+                     qPrintable(source));
+        }
+    }
+
+    // The language follows the desktop: the locale's own name, then its
+    // language alone; English and languages the game does not ship load
+    // nothing.
+    void languageChoice_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German of Germany") << "de_DE" << "de";
+        QTest::newRow("German of Austria") << "de_AT" << "de";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "";
+        QTest::newRow("Russian") << "ru_RU" << "ru";
+        QTest::newRow("English") << "en_US" << "";
+        QTest::newRow("C") << "C" << "";
+        QTest::newRow("unknown") << "xx_XX" << "";
+    }
+    void languageChoice()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(FindLanguage(QLocale(locale)), expected);
+        LoadTranslations(QLocale(locale));
+        QCOMPARE(UiLanguage(), expected);
+        QCOMPARE(QCoreApplication::translate("frmMain", "&Quit") == QLatin1String("&Quit"), expected.isEmpty());
+    }
+
+    // The boxes translate the rules' English line by line, putting counts
+    // and texts into the translated templates; an unknown line stays.
+    void messages_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("shown");
+        const QString e1 = QStringLiteral(
+            "Poor little suicidal mouse! Lucky, lucky virus!\nLife program re-initialized. You now have 1 reconnects "
+            "remaining. Get ready to try again!");
+        QTest::newRow("English unchanged") << "" << e1 << e1;
+        QTest::newRow("death, one reconnect")
+            << "de" << e1
+            << QStringLiteral("Arme kleine Selbstmordmaus! Glück gehabt, Virus!\nLebensprogramm neu initialisiert. Du "
+                              "hast noch 1 Reconnect. Mach dich bereit für den nächsten Versuch!");
+        QTest::newRow("Russian plural of few")
+            << "ru"
+            << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
+            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже посещено 3 сайта?");
+        QTest::newRow("Russian plural of many")
+            << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
+            << QStringLiteral("Отличная работа!  Вы прошли сайт всего за 5 шагов!\nБонусные очки: 1,500!");
+        QTest::newRow("file error, its description translated")
+            << "fr"
+            << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
+                              "used.\n\nError (53): File not found")
+            << QStringLiteral("Erreur à l'ouverture du fichier d'options (ombrix.opt).  Le profil d'options par défaut "
+                              "sera utilisé.\n\nErreur (53) : Fichier introuvable");
+        QTest::newRow("a profile name put in stays")
+            << "es" << QStringLiteral("Are you sure you want to delete the 'Keyboard Left' control profile?")
+            << QStringLiteral("¿Seguro que quieres borrar el perfil de controles «Keyboard Left»?");
+        QTest::newRow("About's indented thanks")
+            << "it" << QStringLiteral("Version 1.14\n\n        and to everyone who plays Tansy's game.")
+            << QStringLiteral("Versione 1.14\n\n        e a chiunque giochi al gioco di Tansy.");
+        QTest::newRow("unknown line kept") << "pt_BR" << QStringLiteral("Keep going, webmaster!\nsomething else")
+                                           << QStringLiteral("Continue assim, webmaster!\nsomething else");
+    }
+    void messages()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, english);
+        QFETCH(QString, shown);
+        if (!lang.isEmpty()) {
+            LoadTranslations(QLocale(lang));
+            QCOMPARE(UiLanguage(), lang);
+        }
+        QCOMPARE(TranslatedMsgText(english), shown);
+    }
+
+    // Every window's labels and buttons hold their texts in every language,
+    // and the status strip keeps the English font size.
+    void layoutFits_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QString();
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void layoutFits()
+    {
+        QFETCH(QString, lang);
+        qreal englishStrip = 0;
+        {
+            UiFixture english;
+            englishStrip = english.Label(QStringLiteral("lblScoreT"))->font().pointSizeF();
+        }
+        if (!lang.isEmpty()) {
+            LoadTranslations(QLocale(lang));
+            QCOMPARE(UiLanguage(), lang);
+        }
+        UiFixture f;
+        QStringList clipped;
+        // The main window's strip, with each difficulty name in lblDiff.
+        QCOMPARE(f.Label(QStringLiteral("lblScoreT"))->font().pointSizeF(), englishStrip);
+        clipped << Clipped(f.window);
+        QLabel* diff = f.Label(QStringLiteral("lblDiff"));
+        for (int16_t d = kDiffEasy; d <= kDiffNightmare; ++d) {
+            const QString name = ShownDiffName(DiffName(d));
+            if (TextWidth(diff, name) > diff->contentsRect().width()) clipped << QStringLiteral("lblDiff ") + name;
+        }
+
+        auto check = [&clipped](QWidget* w) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            clipped << Clipped(w);
+            w->close();
+        };
+        frmCommandList controls(f.window);
+        check(&controls);
+        frmHighScore lists(f.window);
+        check(&lists);
+        frmDebugMark mark(f.window);
+        check(&mark);
+        frmSelect select(f.window);
+        check(&select);
+        for (int16_t buttons : {int16_t(kMsgOk), int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Would you like to play another game?"), buttons,
+                          QStringLiteral("Play again?"));
+            check(&box);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestUiTranslations)
+#include "test_ui_translations.moc"
