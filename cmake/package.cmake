@@ -78,9 +78,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # run time: the SVG image and icon plugins (the pictures and the icon) are
 # in libqt6svg6; the X11 and offscreen platform plugins are in libqt6gui6,
 # which the binary links. A Wayland desktop runs the game through XWayland
-# unless qt6-wayland is there.
+# unless qt6-wayland is there. Qt's own texts (standard buttons, file-system
+# messages) in the player's language come from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)

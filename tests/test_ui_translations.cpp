@@ -3,6 +3,7 @@
 // default fonts, the message boxes translate what the rules hand them, and
 // English stays exactly as it was.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@
 #include "ui/language.h"
 #include "ui/msgtext.h"
 #include "ui/screen/seam.h"
+#include "gamefixture.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -202,6 +204,47 @@ private slots:
             QCOMPARE(UiLanguage(), lang);
         }
         QCOMPARE(TranslatedMsgText(english), shown);
+    }
+
+    // The Controls window shows the key names, captions and built-in
+    // profile names translated, while the trace and the profiles keep them
+    // in English.
+    void controlsTraceInEnglish()
+    {
+        GameFixture fx;
+        fx.EnableLog();
+        LoadTranslations(QLocale(QStringLiteral("de")));
+        QCOMPARE(UiLanguage(), QStringLiteral("de"));
+        {
+            frmCommandList dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lblKey_8"))->text(), QStringLiteral("Oben:  "));
+            auto* profiles = dlg.findChild<QComboBox*>(QStringLiteral("cmbProfile"));
+            QCOMPARE(profiles->currentText(), QStringLiteral("Ziffernblock (Standard)"));
+            auto* up = dlg.findChild<QComboBox*>(QStringLiteral("cmbKey_8"));
+            QCOMPARE(up->itemText(2), QStringLiteral("Leertaste"));
+            // Space from Up's list: Up now shows the translated name.
+            up->showPopup();
+            up->view()->setCurrentIndex(up->view()->model()->index(2, 0));
+            QTest::keyClick(up->view(), Qt::Key_Return);
+            QCOMPARE(up->currentText(), QStringLiteral("Leertaste"));
+            fx.view.answers = {kAnswerNo};  // not kept as a named profile
+            QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        }
+        const QStringList lines = fx.LogLines();
+        QVERIFY(lines.contains("{{ frmCommandList.SetCmbKey }} (variables) Up:  =8"));
+        QVERIFY(lines.contains("{{ frmCommandList.cmbProfile_Click }} (variables) "
+                               "gopOpts(gnOpt).szProfile=Number Pad (Default)"));
+        QVERIFY(lines.contains("{{ frmCommandList.cmbKey_Click }} (input) Index=8 (variables) "
+                               "Key=Space(ListIndex=2)"));
+        QVERIFY(lines.contains("{{ ShowMsg }} (input) szTitle=Save current control settings? nButtons=4 "
+                               "szSound=powerup2.mp3"));
+        // The edited keys are played as the temporary profile, Up on Space.
+        QCOMPARE(CurOpts().nProfile, int16_t(0));
+        QCOMPARE(CurOpts().szProfile, QStringLiteral("(Temporary)"));
+        QCOMPARE(CurOpts().cpProfiles[0].nMoveUp, int16_t(32));
+        QCOMPARE(CurOpts().cpProfiles[1].szName, QStringLiteral("Number Pad (Default)"));
     }
 
     // Every window's labels and buttons hold their texts in every language,
