@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -20,6 +21,7 @@
 #include "options/frmCommandList.h"
 #include "options/frmSelect.h"
 #include "score/frmHighScore.h"
+#include "ui/frmHelp.h"
 #include "ui/frmMsgBox.h"
 #include "ui/language.h"
 #include "ui/msgtext.h"
@@ -204,6 +206,45 @@ private slots:
             QCOMPARE(UiLanguage(), lang);
         }
         QCOMPARE(TranslatedMsgText(english), shown);
+    }
+
+    // F1 opens the help of the game's language where the folder has it:
+    // the full name, then the language alone, else the English one.
+    void helpInLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("files");  // besides ombrixhelp.html
+        QTest::addColumn<QString>("opened");
+        const QString en = QStringLiteral("ombrixhelp.html");
+        QTest::newRow("English") << "" << QStringList{"ombrixhelp.de.html"} << en;
+        QTest::newRow("German") << "de" << QStringList{"ombrixhelp.de.html", "ombrixhelp.fr.html"}
+                                << "ombrixhelp.de.html";
+        QTest::newRow("Brazilian") << "pt_BR" << QStringList{"ombrixhelp.pt.html", "ombrixhelp.pt_BR.html"}
+                                   << "ombrixhelp.pt_BR.html";
+        QTest::newRow("Portuguese for Brazil") << "pt_BR" << QStringList{"ombrixhelp.pt.html"} << "ombrixhelp.pt.html";
+        QTest::newRow("not translated") << "ru" << QStringList{"ombrixhelp.de.html"} << en;
+    }
+    void helpInLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        if (!lang.isEmpty()) LoadTranslations(QLocale(lang));
+        QCOMPARE(UiLanguage(), lang);
+        UiFixture f;
+        files << QStringLiteral("ombrixhelp.html");
+        for (const QString& name : std::as_const(files)) {
+            QFile file(f.Path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body><p>" + name.toUtf8() + "</p></body></html>");
+        }
+        QTest::keyClick(f.window, Qt::Key_F1);
+        frmHelp* help = f.window->HelpWindow();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source().fileName(), opened);
+        QCOMPARE(help->Browser()->toPlainText().trimmed(), opened);
+        help->close();
     }
 
     // The Controls window shows the key names, captions and built-in
