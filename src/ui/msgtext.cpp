@@ -55,19 +55,28 @@ constexpr const char* kLines[] = {
     QT_TRANSLATE_NOOP("frmMsgBox", "Soul file irretrievable! Game Over!"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Would you like to play another game?"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Amazing!  You hit the site without having to link!"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "This is unheard of!  You have earned an extra reconnect but you already have the "
+                                   "maximum number of reconnects!"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Unbelieveable!  You have earned an extra reconnect!"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Keep going, webmaster!"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Well done!  A new high score!"),
     QT_TRANSLATE_NOOP("frmMsgBox", "You shall be added to the webmaster lists!"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, easy difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, normal difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, hard difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, nightmare difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, easy difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, normal difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, hard difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of your personal, nightmare difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, easy difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, normal difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, hard difficulty "
+                                   "webmaster list?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear all of the all-time, nightmare difficulty "
+                                   "webmaster list?"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure that you want to clear ALL of the webmaster lists?"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Failed to open high score file"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Overflow"),
@@ -90,14 +99,27 @@ constexpr const char* kLines[] = {
     QT_TRANSLATE_NOOP("frmMsgBox", "Changing the game difficulty to nightmare will start a new game."),
     QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to loose your game in progress?"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Would you like to save the existing log file?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Do you want to save your current temporary control profile before selecting a new one?"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Your current control settings have not been saved as a permant profile and will not be available the next time you launch Ombrix."),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Do you wish to save them now?  (Click 'yes' to create a new control profile or 'no' to continue playing with your temporary settings.)"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Tansy (the mouse character which is you) is controlled entirely by the keyboard.  Included on the controls window is the complete set of commands used to control Tansy and their current settings.  Change the key mappings for those commands by selecting the appropriate command with the mouse and then either pressing the desired key or selecting from the dropdown list to use one of the available special keys."),
-    QT_TRANSLATE_NOOP("frmMsgBox", "You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the 'Save Profile' button so that it can be easilly recalled by later games."),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Refer to the Ombrix help file for more information about the games commands and how to play Ombrix."),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Do you want to save your current temporary control profile before selecting a "
+                                   "new one?"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Your current control settings have not been saved as a permant profile and will "
+                                   "not be available the next time you launch Ombrix."),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Do you wish to save them now?  (Click 'yes' to create a new control profile or "
+                                   "'no' to continue playing with your temporary settings.)"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Tansy (the mouse character which is you) is controlled entirely by the keyboard.  "
+                                   "Included on the controls window is the complete set of commands used to control "
+                                   "Tansy and their current settings.  Change the key mappings for those commands by "
+                                   "selecting the appropriate command with the mouse and then either pressing the "
+                                   "desired key or selecting from the dropdown list to use one of the available "
+                                   "special keys."),
+    QT_TRANSLATE_NOOP("frmMsgBox", "You can select one of the default control profiles from the list in the upper "
+                                   "left of the window or you can make your own conrol profile.  Custom profiles can "
+                                   "be saved using the 'Save Profile' button so that it can be easilly recalled by "
+                                   "later games."),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Refer to the Ombrix help file for more information about the games commands and "
+                                   "how to play Ombrix."),
     QT_TRANSLATE_NOOP("frmMsgBox", "You have not made any selection."),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Please type your selection or choose a selection from the list.  Click 'Cancel' to abort."),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Please type your selection or choose a selection from the list.  Click 'Cancel' "
+                                   "to abort."),
     QT_TRANSLATE_NOOP("frmMsgBox", "You cannot use a profile name reserved for the default configurations."),
     QT_TRANSLATE_NOOP("frmMsgBox", "Please select a different profile name."),
     QT_TRANSLATE_NOOP("frmMsgBox", "(Click 'No' to choose a different profile name to save as)"),
@@ -115,7 +137,8 @@ constexpr const char* kLines[] = {
     QT_TRANSLATE_NOOP("frmMsgBox", "Tansy, Dead Tansy & Infected Server . . . . . . the Ombrix developers"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Virus . . . . . . the Ombrix developers"),
     QT_TRANSLATE_NOOP("frmMsgBox", "--Sound--"),
-    QT_TRANSLATE_NOOP("frmMsgBox", "Computer Voice . . . . . . eSpeak NG, with effects by SoX, encoded by LAME, played by libmpg123 and Qt"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Computer Voice . . . . . . eSpeak NG, with effects by SoX, encoded by LAME, "
+                                   "played by libmpg123 and Qt"),
 };
 
 // Lines with a value the rule put in: %1 and %2 stand for texts (a file
@@ -127,7 +150,8 @@ struct MsgTemplate {
 };
 constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "Congradulations!  You have eluded the viruses and hit site number %1!"), false},
-    {QT_TRANSLATE_N_NOOP("frmMsgBox", "Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!"), true},
+    {QT_TRANSLATE_N_NOOP("frmMsgBox", "Life program re-initialized. You now have %n reconnects remaining. Get ready to "
+                                      "try again!"), true},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Bonus %1 points awarded!"), false},
     {QT_TRANSLATE_N_NOOP("frmMsgBox", "Good job!  You hit the site making only %n moves!"), true},
     {QT_TRANSLATE_NOOP("frmMsgBox", "You get %1 extra points instead!"), false},
@@ -135,9 +159,11 @@ constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error #%1"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error opening the options file (%1).  Default game option profile will be used."), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error (%1): %2"), false},
-    {QT_TRANSLATE_NOOP("frmMsgBox", "Error saving the options file (%1).  Your settings of this session could not be kept."), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "Error saving the options file (%1).  Your settings of this session could not be "
+                                    "kept."), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error: %1"), false},
-    {QT_TRANSLATE_N_NOOP("frmMsgBox", "Would you like to abandon your current game and start a new one with %n sites already hit?"), true},
+    {QT_TRANSLATE_N_NOOP("frmMsgBox", "Would you like to abandon your current game and start a new one with %n sites "
+                                      "already hit?"), true},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to overwrite your existing %1 profile?"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to delete the '%1' control profile?"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Version %1"), false},
