@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -149,10 +150,18 @@ private:
     bool m_seen = false;
 };
 
+// The results are read back by the driver: numbers with a point, in
+// whatever locale the child runs.
+void NumbersWithPoint()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 int RunGame(int argc, char** argv, double mainMs)
 {
     // As the program's own entry does it.
     QApplication app(argc, argv);
+    NumbersWithPoint();
     LoadTranslations();
     SetUpApplication();
     ArmWatchdog(app);
@@ -171,6 +180,7 @@ int RunGame(int argc, char** argv, double mainMs)
 int RunEmpty(int argc, char** argv, double mainMs, const QByteArray& size)
 {
     QApplication app(argc, argv);
+    NumbersWithPoint();
     ArmWatchdog(app);
     QMainWindow window;
     const QList<QByteArray> wh = size.split('x');
@@ -185,6 +195,7 @@ int RunEmpty(int argc, char** argv, double mainMs, const QByteArray& size)
 int RunText(int argc, char** argv, double mainMs, const QByteArray& size)
 {
     QApplication app(argc, argv);
+    NumbersWithPoint();
     ArmWatchdog(app);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&Quit"));
