@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
 #include <QTest>
 #include <QTranslator>
@@ -68,6 +69,25 @@ QStringList Clipped(const QWidget* top)
         const int need = TextWidth(l, l->text());
         if (need > l->contentsRect().width())
             out << QStringLiteral("%1 \"%2\": %3 > %4").arg(l->objectName(), l->text()).arg(need).arg(l->contentsRect().width());
+    }
+    // A drop-down list shows each of its entries whole; a key box's list
+    // opens wide enough for its names, and the box itself shows the named
+    // keys the built-in profiles bind (Enter, Space, Tab).
+    for (const QComboBox* c : top->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(top)) continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+        for (int i = 0; i < c->count(); ++i) {
+            const QString item = c->itemText(i);
+            const int need = TextWidth(c, item) + (c->isEditable() ? 4 : 0);  // the line edit's margins
+            const bool shownInBox = !c->isEditable() || i == 0 || i == 2 || i == 4;
+            if (shownInBox && need > field)
+                out << QStringLiteral("%1 \"%2\": %3 > %4").arg(c->objectName(), item).arg(need).arg(field);
+            if (c->isEditable() && need > c->view()->minimumWidth())
+                out << QStringLiteral("%1 list \"%2\": %3 > %4").arg(c->objectName(), item).arg(need).arg(c->view()->minimumWidth());
+        }
     }
     for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -111,6 +113,20 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
     cmbProfile->setToolTip(szProfileTip);
     cmbProfile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbProfile->setMinimumContentsLength(12);
+    // Wide enough for the built-in profiles' names in the player's language.
+    {
+        int longest = 0;
+        for (const char* name : kBuiltInProfileNames)
+            longest = std::max(longest, cmbProfile->fontMetrics().horizontalAdvance(ShownProfileName(QString::fromLatin1(name))));
+        QStyleOptionComboBox opt;
+        opt.initFrom(cmbProfile);
+        const int width =
+            cmbProfile->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(longest, cmbProfile->fontMetrics().height()),
+                                   cmbProfile)
+                .width();
+        if (width > cmbProfile->sizeHint().width()) cmbProfile->setMinimumWidth(width);
+    }
 
     cmdSaveProfile = new QPushButton(tr("Save &Profile"), this);
     cmdSaveProfile->setObjectName(QStringLiteral("cmdSaveProfile"));
@@ -142,11 +158,25 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
         for (const QString& name : NamedKeyList()) box->addItem(ShownKeyName(name));
         box->setToolTip(tr(kKeyBoxInfo[i].tooltip));
         // A narrow box for one key; its list opens wide enough for the
-        // longest name.
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) / 2 +
-                           box->fontMetrics().height() * 2 + 12);
-        box->view()->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) +
-                                     box->fontMetrics().height() * 2);
+        // longest name in the player's language.
+        int longestName = 0;
+        for (const QString& name : NamedKeyList())
+            longestName = std::max(longestName, box->fontMetrics().horizontalAdvance(ShownKeyName(name)));
+        // It shows whole the named keys the built-in profiles bind (Enter,
+        // Space, Tab), widened where a translated name needs more room.
+        const int designWidth =
+            box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) / 2 + box->fontMetrics().height() * 2 + 12;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = true;
+        opt.rect = QRect(0, 0, designWidth, box->sizeHint().height());
+        const int chrome =
+            designWidth - box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+        int boundName = 0;
+        for (int16_t code : {kKeyEnter, kKeySpace, kKeyTab})
+            boundName = std::max(boundName, box->fontMetrics().horizontalAdvance(ShownKeyName(KeyName(code))) + 4);
+        box->setFixedWidth(std::max(designWidth, boundName + chrome));
+        box->view()->setMinimumWidth(longestName + box->fontMetrics().height() * 2);
         box->setCurrentIndex(0);
         box->installEventFilter(this);
         m_szPrevKey[i] = InitialPrevKey(i);
