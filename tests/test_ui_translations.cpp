@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -104,6 +106,34 @@ QStringList Clipped(const QWidget* top)
         if (need > room) out << QStringLiteral("%1 \"%2\": %3 > %4").arg(b->objectName(), b->text()).arg(need).arg(room);
     }
     return out;
+}
+
+// The access key of a caption ("&Quit" -> "q"), or an empty text.
+QString AccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return QString();
+}
+
+// Captions sharing one access key among the given ones.
+QStringList SharedKeys(const QStringList& captions)
+{
+    QMap<QString, QStringList> byKey;
+    for (const QString& c : captions) {
+        const QString key = AccessKey(c);
+        if (!key.isEmpty()) byKey[key] << c;
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        if (it.value().size() > 1) shared << it.value().join(QStringLiteral(" / "));
+    return shared;
 }
 
 } // namespace
@@ -306,6 +336,50 @@ private slots:
         QCOMPARE(CurOpts().szProfile, QStringLiteral("(Temporary)"));
         QCOMPARE(CurOpts().cpProfiles[0].nMoveUp, int16_t(32));
         QCOMPARE(CurOpts().cpProfiles[1].szName, QStringLiteral("Number Pad (Default)"));
+    }
+
+    // In every language each menu, the menu bar and each window's buttons
+    // give every shown item an access key of its own.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QString();
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void accessKeys()
+    {
+        QFETCH(QString, lang);
+        if (!lang.isEmpty()) LoadTranslations(QLocale(lang));
+        QCOMPARE(UiLanguage(), lang);
+        UiFixture f;
+        QStringList shared;
+        QList<QList<QAction*>> groups{f.window->menuBar()->actions()};
+        for (QMenu* menu : f.window->menuBar()->findChildren<QMenu*>()) groups << menu->actions();
+        for (const QList<QAction*>& group : std::as_const(groups)) {
+            QStringList captions;
+            for (const QAction* a : group)
+                if (a->isVisible() && !a->isSeparator()) captions << a->text();
+            shared << SharedKeys(captions);
+        }
+        auto buttons = [&shared](QWidget* w) {
+            QStringList captions;
+            for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(w)) captions << b->text();
+            shared << SharedKeys(captions);
+        };
+        frmCommandList controls(f.window);
+        buttons(&controls);
+        frmHighScore lists(f.window);
+        buttons(&lists);
+        frmDebugMark mark(f.window);
+        buttons(&mark);
+        frmSelect select(f.window);
+        buttons(&select);
+        for (int16_t set : {int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Quit Ombrix"), set, QStringLiteral("Quit Ombrix"));
+            buttons(&box);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
     // Every window's labels and buttons hold their texts in every language,

@@ -602,7 +602,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;Help...          F1</source>
