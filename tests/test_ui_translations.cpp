@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +209,12 @@ private slots:
         LoadTranslations(QLocale(locale));
         QCOMPARE(UiLanguage(), expected);
         QCOMPARE(QCoreApplication::translate("frmMain", "&Quit") == QLatin1String("&Quit"), expected.isEmpty());
+        // Qt's own texts (the standard buttons) come in the same language.
+        const bool qtTranslated = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                                    QStringLiteral("/qtbase_") + expected + QStringLiteral(".qm"));
+        if (!expected.isEmpty() && qtTranslated)
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        if (expected.isEmpty()) QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     // The boxes translate the rules' English line by line, putting counts
