@@ -248,6 +248,9 @@ private slots:
         QTest::newRow("a profile name put in stays")
             << "es" << QStringLiteral("Are you sure you want to delete the 'Keyboard Left' control profile?")
             << QStringLiteral("¿Seguro que quieres borrar el perfil de controles «Keyboard Left»?");
+        QTest::newRow("a profile named like a fixed text stays")
+            << "de" << QStringLiteral("Are you sure you want to delete the 'Disk full' control profile?")
+            << QStringLiteral("Willst du das Steuerungsprofil „Disk full“ wirklich löschen?");
         QTest::newRow("About's indented thanks")
             << "it" << QStringLiteral("Version 1.14\n\n        and to everyone who plays Tansy's game.")
             << QStringLiteral("Versione 1.14\n\n        e a chiunque giochi al gioco di Tansy.");

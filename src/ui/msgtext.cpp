@@ -147,6 +147,10 @@ constexpr const char* kLines[] = {
 struct MsgTemplate {
     const char* source;
     bool bCount;
+    // The texts put in are themselves the game's fixed texts (a file
+    // error's description), translated too; other texts (a file or profile
+    // name) stay as they are.
+    bool bFixedArgs = false;
 };
 constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "Congradulations!  You have eluded the viruses and hit site number %1!"), false},
@@ -158,10 +162,10 @@ constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "Invalid score event [%1]"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error #%1"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error opening the options file (%1).  Default game option profile will be used."), false},
-    {QT_TRANSLATE_NOOP("frmMsgBox", "Error (%1): %2"), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "Error (%1): %2"), false, true},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Error saving the options file (%1).  Your settings of this session could not be "
                                     "kept."), false},
-    {QT_TRANSLATE_NOOP("frmMsgBox", "Error: %1"), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "Error: %1"), false, true},
     {QT_TRANSLATE_N_NOOP("frmMsgBox", "Would you like to abandon your current game and start a new one with %n sites "
                                       "already hit?"), true},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to overwrite your existing %1 profile?"), false},
@@ -223,11 +227,11 @@ QString TranslateLine(const QString& line)
         const QRegularExpressionMatch m = c.re.match(body);
         if (!m.hasMatch()) continue;
         int n = -1;
-        QString args[10];
+        QString args[3];
         for (int k = 0; k < c.argOrder.size(); ++k) {
             const QString value = m.captured(k + 1);
             if (c.argOrder[k] == 0) n = value.toInt();
-            else args[c.argOrder[k]] = value;
+            else if (c.argOrder[k] <= 2) args[c.argOrder[k]] = value;  // the templates use %1 and %2
         }
         const QString source = QString::fromUtf8(c.tmpl->source);
         QString translated = QCoreApplication::translate(kContext, c.tmpl->source, nullptr, c.tmpl->bCount ? n : -1);
@@ -235,12 +239,13 @@ QString TranslateLine(const QString& line)
         QString untranslated = source;
         if (c.tmpl->bCount) untranslated.replace(QStringLiteral("%n"), QString::number(n));
         if (translated == untranslated) return line;
-        // A text put in is itself translated where it is one of the game's
-        // fixed texts (a file error's description).
-        for (int a = 1; a < 10; ++a) {
-            if (!translated.contains(QLatin1Char('%') + QString::number(a))) continue;
-            translated = translated.arg(Fixed(args[a]));
-        }
+        // The texts put in, in one step, so that a text holding "%2" stays
+        // as it is.
+        auto put = [&c](const QString& value) { return c.tmpl->bFixedArgs ? Fixed(value) : value; };
+        if (translated.contains(QStringLiteral("%2")))
+            translated = translated.arg(put(args[1]), put(args[2]));
+        else if (translated.contains(QStringLiteral("%1")))
+            translated = translated.arg(put(args[1]));
         return indent + translated;
     }
     return line;
