@@ -1,7 +1,10 @@
 // Start-up to the first painted map, and the resident memory after start,
 // beside an empty Qt main window measured in the same run.
 //
-//   bench_startup [runs] [offscreen|xvfb|all]   the driver (default: 15 runs, all)
+//   bench_startup [runs] [offscreen|xvfb|all] [LOCALE]
+//                                                the driver (default: 15 runs, all,
+//                                                C.UTF-8; a locale such as de_DE.UTF-8
+//                                                starts the game with its translation)
 //   bench_startup game                           one start of the game, then exit
 //   bench_startup empty [WIDTHxHEIGHT]            one empty QMainWindow, then exit
 //   bench_startup text [WIDTHxHEIGHT]             a QMainWindow with a menu and a label
@@ -33,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,6 +48,7 @@
 #include "score/highscores.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"
+#include "ui/language.h"
 #include "ui/mapgrid.h"
 
 namespace {
@@ -145,10 +150,19 @@ private:
     bool m_seen = false;
 };
 
+// The results are read back by the driver: numbers with a point, in
+// whatever locale the child runs.
+void NumbersWithPoint()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 int RunGame(int argc, char** argv, double mainMs)
 {
     // As the program's own entry does it.
     QApplication app(argc, argv);
+    NumbersWithPoint();
+    LoadTranslations();
     SetUpApplication();
     ArmWatchdog(app);
 
@@ -166,6 +180,7 @@ int RunGame(int argc, char** argv, double mainMs)
 int RunEmpty(int argc, char** argv, double mainMs, const QByteArray& size)
 {
     QApplication app(argc, argv);
+    NumbersWithPoint();
     ArmWatchdog(app);
     QMainWindow window;
     const QList<QByteArray> wh = size.split('x');
@@ -180,6 +195,7 @@ int RunEmpty(int argc, char** argv, double mainMs, const QByteArray& size)
 int RunText(int argc, char** argv, double mainMs, const QByteArray& size)
 {
     QApplication app(argc, argv);
+    NumbersWithPoint();
     ArmWatchdog(app);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&Quit"));
@@ -419,10 +435,12 @@ int RunDriver(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int runs = 15;
     QString where = QStringLiteral("all");
+    QString locale = QStringLiteral("C.UTF-8");
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.toInt() > 0) runs = a.toInt();
         else if (a == QLatin1String("offscreen") || a == QLatin1String("xvfb") || a == QLatin1String("all")) where = a;
+        else locale = a;
     }
 
     // The player's data folder: the options file with sound off and an
@@ -443,7 +461,8 @@ int RunDriver(int argc, char** argv)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.remove(QStringLiteral("LANGUAGE"));
     env.remove(QStringLiteral("OMBRIX_SOURCE_DIR"));
     const QString self = QCoreApplication::applicationFilePath();
 

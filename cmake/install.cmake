@@ -28,7 +28,16 @@ install(TARGETS ombrix RUNTIME DESTINATION "${OMBRIX_INSTALL_LIBEXECDIR}")
 
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/sounds/" DESTINATION "${OMBRIX_INSTALL_DATADIR}/sounds"
         FILES_MATCHING PATTERN "*.mp3")
-install(FILES "${CMAKE_SOURCE_DIR}/assets/help/ombrixhelp.html" DESTINATION "${OMBRIX_INSTALL_DATADIR}/help")
+# The help in English and in every language it has been translated into
+# (ombrixhelp.<lang>.html).
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/help/" DESTINATION "${OMBRIX_INSTALL_DATADIR}/help"
+        FILES_MATCHING PATTERN "ombrixhelp*.html")
+# The compiled translations; the game finds them from its own folder.
+install(FILES ${OMBRIX_QM_FILES} DESTINATION "${OMBRIX_INSTALL_DATADIR}/translations")
+file(RELATIVE_PATH OMBRIX_TRANSLATIONS_FROM_BINARY "/${OMBRIX_INSTALL_LIBEXECDIR}"
+     "/${OMBRIX_INSTALL_DATADIR}/translations")
+target_compile_definitions(ombrix_lib PRIVATE
+                           OMBRIX_TRANSLATIONS_FROM_BINARY="${OMBRIX_TRANSLATIONS_FROM_BINARY}")
 
 # The installed launcher reaches the binary and the assets by paths relative
 # to its own folder, so the tree can be unpacked or installed anywhere

@@ -1,18 +1,38 @@
 // Ombrix: the program entry.
 #include <QApplication>
+#include <QTranslator>
 
 #include "launcher/commandline.h"
 #include "ui/appsetup.h"
 #include "ui/folderlock.h"
 #include "ui/frmMain.h"
+#include "ui/language.h"
+
+namespace {
+
+// The usage in the desktop's language. No application object exists yet, so
+// the game's translation is read here on its own.
+std::string UsageInDesktopLanguage()
+{
+    QTranslator translator;
+    if (!LoadGameTranslation(translator, QLocale::system()).isEmpty()) {
+        const QString text = translator.translate("CommandLine", kCommandLineUsage);
+        if (!text.isEmpty()) return text.toLocal8Bit().toStdString();
+    }
+    return kCommandLineUsage;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // --help and --version answer on the terminal, and an unknown option is
     // refused there, without opening a window.
-    if (const int status = AnswerCommandLine(argc, argv); status >= 0) return status;
+    if (const int status = AnswerCommandLine(argc, argv, stdout, stderr, &UsageInDesktopLanguage); status >= 0) return status;
 
     QApplication app(argc, argv);
+    // The desktop's language, from the first box on.
+    LoadTranslations();
     // One game per folder, held for the run; taken before any file is read.
     FolderLock folderLock;
     if (!folderLock.TakeOrTell()) return 1;

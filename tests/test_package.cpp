@@ -117,6 +117,15 @@ QList<PackagedFile> PackagedFiles()
         files.append({sound, "usr/share/games/ombrix/sounds/" + sound, data, src + "sounds/" + sound});
     for (int size : kIconSizes)
         files.append({QStringLiteral("icon %1").arg(size), IconPath(size), data, {}});
+    // The help in each translated language, and every translation compiled.
+    for (const QString& help : QDir(src + "help").entryList({QStringLiteral("ombrixhelp.*.html")}, QDir::Files))
+        files.append({help, "usr/share/games/ombrix/help/" + help, data, src + "help/" + help});
+    const QStringList sources = QDir(SourceDir() + QStringLiteral("/translations"))
+                                    .entryList({QStringLiteral("ombrix_*.ts")}, QDir::Files);
+    for (QString qm : sources) {
+        qm.replace(QStringLiteral(".ts"), QStringLiteral(".qm"));
+        files.append({qm, "usr/share/games/ombrix/translations/" + qm, data, {}});
+    }
     return files;
 }
 
@@ -443,13 +452,24 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");  // the whole output, or its start
         QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("locale");  // LC_ALL for the run; empty: the test's own
         const QString version = QStringLiteral("Ombrix " OMBRIX_VERSION "\n");
         const QString usage = QStringLiteral("Usage: ombrix [--help | --version]\n");
-        QTest::newRow("--version") << true << "--version" << version << true;
-        QTest::newRow("-V") << true << "-V" << version << true;
-        QTest::newRow("--help") << true << "--help" << usage << false;
-        QTest::newRow("-h") << true << "-h" << usage << false;
-        QTest::newRow("build tree --version") << false << "--version" << version << true;
+        QTest::newRow("--version") << true << "--version" << version << true << QString();
+        QTest::newRow("-V") << true << "-V" << version << true << QString();
+        QTest::newRow("--help") << true << "--help" << usage << false << QString();
+        QTest::newRow("-h") << true << "-h" << usage << false << QString();
+        QTest::newRow("build tree --version") << false << "--version" << version << true << QString();
+        // The usage in the desktop's language, from the installed
+        // translations and from the build tree's; English for a language
+        // the game does not ship, and the version in every language.
+        QTest::newRow("--help German") << true << "--help" << QStringLiteral("Aufruf: ombrix [--help | --version]\n")
+                                       << false << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("build tree --help Russian")
+            << false << "--help" << QStringLiteral("Использование: ombrix [--help | --version]\n") << false
+            << QStringLiteral("ru_RU.UTF-8");
+        QTest::newRow("--help unknown language") << true << "--help" << usage << false << QStringLiteral("xx_XX");
+        QTest::newRow("--version French") << true << "--version" << version << true << QStringLiteral("fr_FR.UTF-8");
     }
 
     void infoOptions()
@@ -458,8 +478,13 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, expected);
         QFETCH(bool, whole);
+        QFETCH(QString, locale);
         QTemporaryDir player;
         QProcessEnvironment env = PlayerEnvironment(player.path());
+        if (!locale.isEmpty()) {
+            env.insert(QStringLiteral("LC_ALL"), locale);
+            env.remove(QStringLiteral("LANGUAGE"));
+        }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
         const QString launcher = fromPackage ? Launcher() : BuildDir() + QStringLiteral("/ombrix-launcher");
         const Finished f = RunProgram(launcher, {option}, env, player.path(), 20000);

@@ -1,14 +1,13 @@
 #include "launcher/commandline.h"
 
+#include <QtGlobal>
 #include <cstring>
+#include <string>
 
 #include "ombrixversion.h"
 
-namespace {
-
-const char kUsageLine[] = "Usage: ombrix [--help | --version]\n";
-
-const char kHelp[] =
+const char* const kCommandLineUsage = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: ombrix [--help | --version]\n"
     "\n"
     "Ombrix is a turn-based game played with the keyboard: steer Tansy the\n"
     "mouse across the site and make the viruses that chase her crash into\n"
@@ -21,7 +20,9 @@ const char kHelp[] =
     "  -V, --version  show the version and exit\n"
     "\n"
     "Qt's own options, such as -platform, are accepted too.\n"
-    "F1 in the game opens the full help; see also ombrix(6).\n";
+    "F1 in the game opens the full help; see also ombrix(6).\n");
+
+namespace {
 
 // The options that QGuiApplication, QApplication and the X11 platform plugin
 // take out of the command line, each with one dash or two. Those that take a
@@ -73,8 +74,11 @@ int Flushed(std::FILE* out)
 
 }  // namespace
 
-int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FILE* err, UsageSource usage)
 {
+    // The whole usage is asked for only when it is printed: translating it
+    // reads the translation file.
+    auto usageText = [usage] { return usage ? usage() : std::string(kCommandLineUsage); };
     enum class Answer { None, Help, Version } answer = Answer::None;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -93,14 +97,14 @@ int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FI
         }
         if (name && (Among(name, kQtFlags) || IsJoinedQtOption(name))) continue;
         std::fprintf(err, name ? "ombrix: unknown option '%s'\n" : "ombrix: unexpected argument '%s'\n", arg);
-        std::fputs(kUsageLine, err);
+        const std::string text = usageText();
+        std::fputs(text.substr(0, text.find('\n') + 1).c_str(), err);
         std::fflush(err);
         return 2;
     }
     switch (answer) {
     case Answer::Help:
-        std::fputs(kUsageLine, out);
-        std::fputs(kHelp, out);
+        std::fputs(usageText().c_str(), out);
         return Flushed(out);
     case Answer::Version:
         std::fputs("Ombrix " OMBRIX_VERSION "\n", out);

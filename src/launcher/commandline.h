@@ -4,6 +4,13 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+
+// The usage --help prints, in English; its first line is the usage line.
+extern const char* const kCommandLineUsage;
+
+// Gives the usage in the player's language (the caller translates it).
+using UsageSource = std::string (*)();
 
 // Reads the arguments. Qt's own options (-platform, -display, -style and the
 // like, with their values) are left for Qt. When -h/--help or -V/--version
@@ -12,4 +19,6 @@
 // argument is an error: "ombrix: unknown option '...'" (or "unexpected
 // argument" for one that is no option) and the usage line go to err, and the
 // status is 2. Otherwise returns -1 and the game starts.
-int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr);
+// The usage comes from `usage` when given, else it is the English one.
+int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr,
+                      UsageSource usage = nullptr);

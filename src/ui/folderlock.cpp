@@ -1,5 +1,6 @@
 #include "ui/folderlock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
@@ -113,8 +114,10 @@ bool FolderLock::TakeOrTell()
 
 QString AlreadyRunningText(qint64 nPid)
 {
-    const QString process = nPid > 0 ? QStringLiteral(" (process ") + QString::number(nPid) + QLatin1Char(')')
-                                     : QString();
-    return QStringLiteral("Ombrix is already running from this folder") + process +
-           QStringLiteral(".  Close it before starting another.");
+    if (nPid > 0)
+        return QCoreApplication::translate("FolderLock", "Ombrix is already running from this folder (process %1).  "
+                                                         "Close it before starting another.")
+            .arg(nPid);
+    return QCoreApplication::translate("FolderLock",
+                                       "Ombrix is already running from this folder.  Close it before starting another.");
 }

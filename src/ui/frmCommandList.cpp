@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 #include "ui/dialogframe.h"
+#include "ui/language.h"
 
 #include "trace/tracelog.h"
 #include "state/gamestate.h"
@@ -36,17 +39,28 @@ struct KeyBoxInfo {
     int col;
 };
 const KeyBoxInfo kKeyBoxInfo[frmCommandList::kKeyBoxes] = {
-    {"Link:  ", "Select or type a key to randomly link to another server", 3, 2},
-    {"Down/Left:  ", "Select or type a key to move diagonally down/left", 2, 0},
-    {"Down:  ", "Select or type a key to move down", 2, 1},
-    {"Down/Right:  ", "Select or type a key to move diagonally down/right", 2, 2},
-    {"Left:  ", "Select or type a key to move left", 1, 0},
-    {"Pause:  ", "Select or type a key to pause for one turn", 1, 1},
-    {"Right:  ", "Select or type a key to move right", 1, 2},
-    {"Up/Left:  ", "Select or type a key to move diagonally up/left", 0, 0},
-    {"Up:  ", "Select or type a key to move up", 0, 1},
-    {"Up/Right:  ", "Select or type a key to move diagonally up/right", 0, 2},
-    {"Wait:  ", "Select or type a key to wait until end of level", 3, 0},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Link:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to randomly link to another server"), 3, 2},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Down/Left:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move diagonally down/left"), 2, 0},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Down:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move down"), 2, 1},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Down/Right:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move diagonally down/right"), 2, 2},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Left:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move left"), 1, 0},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Pause:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to pause for one turn"), 1, 1},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Right:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move right"), 1, 2},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Up/Left:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move diagonally up/left"), 0, 0},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Up:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move up"), 0, 1},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Up/Right:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to move diagonally up/right"), 0, 2},
+    {QT_TRANSLATE_NOOP("frmCommandList", "Wait:  "),
+     QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to wait until end of level"), 3, 0},
 };
 
 // The row of the binding table that box i shows.
@@ -82,13 +96,13 @@ QString InitialPrevKey(int index)
 frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCommandList"));
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(tr("Controls"));
     FrameAsDialog(this);
     setModal(true);
 
     const QString szProfileTip =
-        QStringLiteral("Select a saved profile to change your current control settings");
-    lblProfile = new QLabel(QStringLiteral("Control Profile:  "), this);
+        tr("Select a saved profile to change your current control settings");
+    lblProfile = new QLabel(tr("Control Profile:  "), this);
     lblProfile->setObjectName(QStringLiteral("lblProfile"));
     lblProfile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblProfile->setToolTip(szProfileTip);
@@ -99,18 +113,32 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
     cmbProfile->setToolTip(szProfileTip);
     cmbProfile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbProfile->setMinimumContentsLength(12);
+    // Wide enough for the built-in profiles' names in the player's language.
+    {
+        int longest = 0;
+        for (const char* name : kBuiltInProfileNames)
+            longest = std::max(longest, cmbProfile->fontMetrics().horizontalAdvance(ShownProfileName(QString::fromLatin1(name))));
+        QStyleOptionComboBox opt;
+        opt.initFrom(cmbProfile);
+        const int width =
+            cmbProfile->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(longest, cmbProfile->fontMetrics().height()),
+                                   cmbProfile)
+                .width();
+        if (width > cmbProfile->sizeHint().width()) cmbProfile->setMinimumWidth(width);
+    }
 
-    cmdSaveProfile = new QPushButton(QStringLiteral("Save &Profile"), this);
+    cmdSaveProfile = new QPushButton(tr("Save &Profile"), this);
     cmdSaveProfile->setObjectName(QStringLiteral("cmdSaveProfile"));
-    cmdSaveProfile->setToolTip(QStringLiteral("Save your current control profile so it can be recalled later"));
+    cmdSaveProfile->setToolTip(tr("Save your current control profile so it can be recalled later"));
     cmdSaveProfile->setEnabled(false);
 
-    cmdDelProfile = new QPushButton(QStringLiteral("&Delete Profile"), this);
+    cmdDelProfile = new QPushButton(tr("&Delete Profile"), this);
     cmdDelProfile->setObjectName(QStringLiteral("cmdDelProfile"));
-    cmdDelProfile->setToolTip(QStringLiteral("Delete the currently selected user control profile"));
+    cmdDelProfile->setToolTip(tr("Delete the currently selected user control profile"));
 
     for (int i = 0; i < kKeyBoxes; ++i) {
-        lblKey[i] = new QLabel(QString::fromLatin1(kKeyBoxInfo[i].caption), this);
+        lblKey[i] = new QLabel(tr(kKeyBoxInfo[i].caption), this);
         lblKey[i]->setObjectName(QStringLiteral("lblKey_%1").arg(i));
         lblKey[i]->setProperty("Index", i);
         lblKey[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,14 +153,30 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
         // would become "Enter") and nothing added to the list.
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(NamedKeyList());
-        box->setToolTip(QString::fromLatin1(kKeyBoxInfo[i].tooltip));
+        // The named keys in the player's language; the box's key reads in
+        // English (KeyText) whatever the list shows.
+        for (const QString& name : NamedKeyList()) box->addItem(ShownKeyName(name));
+        box->setToolTip(tr(kKeyBoxInfo[i].tooltip));
         // A narrow box for one key; its list opens wide enough for the
-        // longest name.
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) / 2 +
-                           box->fontMetrics().height() * 2 + 12);
-        box->view()->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) +
-                                     box->fontMetrics().height() * 2);
+        // longest name in the player's language.
+        int longestName = 0;
+        for (const QString& name : NamedKeyList())
+            longestName = std::max(longestName, box->fontMetrics().horizontalAdvance(ShownKeyName(name)));
+        // It shows whole the named keys the built-in profiles bind (Enter,
+        // Space, Tab), widened where a translated name needs more room.
+        const int designWidth =
+            box->fontMetrics().horizontalAdvance(QStringLiteral("Backspace")) / 2 + box->fontMetrics().height() * 2 + 12;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = true;
+        opt.rect = QRect(0, 0, designWidth, box->sizeHint().height());
+        const int chrome =
+            designWidth - box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+        int boundName = 0;
+        for (int16_t code : {kKeyEnter, kKeySpace, kKeyTab})
+            boundName = std::max(boundName, box->fontMetrics().horizontalAdvance(ShownKeyName(KeyName(code))) + 4);
+        box->setFixedWidth(std::max(designWidth, boundName + chrome));
+        box->view()->setMinimumWidth(longestName + box->fontMetrics().height() * 2);
         box->setCurrentIndex(0);
         box->installEventFilter(this);
         m_szPrevKey[i] = InitialPrevKey(i);
@@ -141,16 +185,16 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
         connect(box, &QComboBox::activated, this, [this, i] { cmbKey_Click(i); });
     }
 
-    cmdOK = new QPushButton(QStringLiteral("&Set"), this);
+    cmdOK = new QPushButton(tr("&Set"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Set your current profile selection and return to the game"));
+    cmdOK->setToolTip(tr("Set your current profile selection and return to the game"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Abort any changes to your control profile and return to game"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdCancel->setToolTip(tr("Abort any changes to your control profile and return to game"));
+    cmdHelp = new QPushButton(tr("&Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setToolTip(QStringLiteral("Help about how to use the control mapping feature"));
+    cmdHelp->setToolTip(tr("Help about how to use the control mapping feature"));
 
     // Three columns of label and box; the profile row above them and the
     // command buttons below.
@@ -265,7 +309,10 @@ int frmCommandList::KeyListIndex(int index) const
 
 QString frmCommandList::KeyText(int index) const
 {
-    return cmbKey[index]->currentText();
+    // A list entry stands for its key's English name, as the trace and the
+    // binding codes know it; a typed character as typed.
+    const int n = KeyListIndex(index);
+    return n >= 0 ? NamedKeyList().at(n) : cmbKey[index]->currentText();
 }
 
 void frmCommandList::ShowKeyText(int index, const QString& szKey)
@@ -306,7 +353,7 @@ void frmCommandList::Form_Activate()
 
     OptionProfile& op = CurOpts();
     cmbProfile->clear();
-    for (int k = 1; k < op.cpProfiles.size(); ++k) cmbProfile->addItem(op.cpProfiles[k].szName);
+    for (int k = 1; k < op.cpProfiles.size(); ++k) cmbProfile->addItem(ShownProfileName(op.cpProfiles[k].szName));
     cmbProfile->setCurrentIndex(-1);
     m_nRememberedProfile = op.nProfile;
 
@@ -343,7 +390,7 @@ void frmCommandList::SetCmbKey(int16_t index, int16_t code)
     m_szPrevKey[index] = KeyText(index);
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("frmCommandList.SetCmbKey"))
-                       .Var(1, lblKey[index]->text(), KeyText(index)));
+                       .Var(1, QString::fromLatin1(kKeyBoxInfo[index].caption), KeyText(index)));
     }
 }
 
@@ -384,7 +431,9 @@ void frmCommandList::cmbKey_Change(int index)
         bReduced = true;
         QString szName;
         for (const QString& name : NamedKeyList()) {
-            if (name.compare(szText, Qt::CaseInsensitive) == 0) szName = name;
+            if (name.compare(szText, Qt::CaseInsensitive) == 0 ||
+                ShownKeyName(name).compare(szText, Qt::CaseInsensitive) == 0)
+                szName = name;
         }
         szText = szName.isEmpty() ? szText.left(1).toUpper() : szName;
     }
@@ -522,7 +571,7 @@ void frmCommandList::cmbProfile_Click()
         return;
     }
     // List position k is profile k + 1.
-    op.szProfile = cmbProfile->itemText(nPos);
+    op.szProfile = op.cpProfiles[nPos + 1].szName;
     op.nProfile = static_cast<int16_t>(nPos + 1);
     ShowProfileKeys(op.cpProfiles[op.nProfile]);
 
@@ -549,7 +598,7 @@ void frmCommandList::cmdSaveProfile_Click()
         [this](ControlProfile& target) { SaveKeys(target); });
     if (nSaved > 0) {
         // A new name was appended to the profiles: the list shows it too.
-        if (cmbProfile->count() < nSaved) cmbProfile->addItem(CurOpts().cpProfiles[nSaved].szName);
+        if (cmbProfile->count() < nSaved) cmbProfile->addItem(ShownProfileName(CurOpts().cpProfiles[nSaved].szName));
         SelectProfilePos(nSaved - 1);
         cmdSaveProfile->setEnabled(false);
         cmdDelProfile->setEnabled(true);

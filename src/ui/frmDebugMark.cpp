@@ -13,24 +13,24 @@
 frmDebugMark::frmDebugMark(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmDebugMark"));
-    setWindowTitle(QStringLiteral("Mark Debug Log"));
+    setWindowTitle(tr("Mark Debug Log"));
     FrameAsDialog(this);
     setModal(true);
 
     lblDirections = new QLabel(
-        QStringLiteral("Type your comment to be placed with a time stamped marker into the debug log:"), this);
+        tr("Type your comment to be placed with a time stamped marker into the debug log:"), this);
     lblDirections->setObjectName(QStringLiteral("lblDirections"));
     lblDirections->setWordWrap(true);
     txtComment = new QPlainTextEdit(this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     txtComment->setTabChangesFocus(true);
     txtComment->setMinimumSize(360, 90);
-    lblDateTime = new QLabel(QStringLiteral("Date Time"), this);
+    lblDateTime = new QLabel(tr("Date Time"), this);
     lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* grid = new QGridLayout(this);
@@ -64,7 +64,7 @@ void frmDebugMark::Form_Activate()
 void frmDebugMark::cmdOk_Click()
 {
     if (DebugOn()) {
-        DebugWrite(DebugRec(QStringLiteral("Mark Debug Log"))
+        DebugWrite(DebugRec(tr("Mark Debug Log"))
                        .Var(1, QStringLiteral("Time"), NowText())
                        .Var(2, QStringLiteral("gopOpts(gnOpt).szUserName"), CurOpts().szUserName)
                        .Comment(txtComment->toPlainText()),

@@ -7,10 +7,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/language.h"
+
 frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Ombrix Help"));
+    setWindowTitle(tr("Ombrix Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_browser = new QTextBrowser(this);
@@ -23,16 +25,17 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 
 void frmHelp::ShowDefaultTopic()
 {
-    const QFileInfo file(QDir::current().filePath(kHelpFileName));
+    // The help in the game's language where it is there, else in English.
+    const QString szFile = HelpFileFor(UiLanguage());
+    const QFileInfo file(QDir::current().filePath(szFile));
     if (file.isFile() && file.isReadable()) {
         m_browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
         // A reload goes back to the top.
         m_browser->scrollToAnchor(QStringLiteral("top"));
     } else {
-        m_browser->setHtml(QStringLiteral(
-            "<h2>Help file not found</h2>"
-            "<p>The help file <b>%1</b> should be in the game's folder, %2.</p>"
-            "<p>Starting the game with its launcher, <tt>ombrix</tt>, links it there.</p>")
+        m_browser->setHtml(tr("<h2>Help file not found</h2>"
+                              "<p>The help file <b>%1</b> should be in the game's folder, %2.</p>"
+                              "<p>Starting the game with its launcher, <tt>ombrix</tt>, links it there.</p>")
                                .arg(kHelpFileName.toHtmlEscaped(), QDir::currentPath().toHtmlEscaped()));
     }
 }

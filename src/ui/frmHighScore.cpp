@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "ui/language.h"
 #include "ui/dialogframe.h"
 
 #include "trace/tracelog.h"
@@ -61,7 +62,7 @@ QPixmap FillerPixmap(qreal dpr)
 frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHighScore"));
-    setWindowTitle(QStringLiteral("Webmaster Lists"));
+    setWindowTitle(tr("Webmaster Lists"));
     FrameAsDialog(this);
     BuildControls();
     // The placeholders never show: the rows start with the list the window
@@ -101,11 +102,11 @@ void frmHighScore::BuildControls()
         if (i == 0) {
             pctSlot[0]->setFrameShape(QFrame::NoFrame);
             row->addSpacing(kSlotNumWidth);
-            lblName = new QLabel(QStringLiteral("Webmaster Name"), pctSlot[0]);
+            lblName = new QLabel(tr("Webmaster Name"), pctSlot[0]);
             lblName->setObjectName(QStringLiteral("lblName"));
             lblName->setFixedWidth(kNameWidth);
-            lblSitesHit[0]->setText(QStringLiteral("Sites Hit"));
-            lblScore[0]->setText(QStringLiteral("Score"));
+            lblSitesHit[0]->setText(tr("Sites Hit"));
+            lblScore[0]->setText(tr("Score"));
             QFont bold = font();
             bold.setBold(true);
             for (QLabel* l : {lblName, lblSitesHit[0], lblScore[0]}) l->setFont(bold);
@@ -120,7 +121,7 @@ void frmHighScore::BuildControls()
             SetIndex(txtName[i], "txtName", i);
             txtName[i]->setFixedWidth(kNameWidth);
             txtName[i]->setFrame(false);
-            txtName[i]->setToolTip(QStringLiteral("Enter player name"));
+            txtName[i]->setToolTip(tr("Enter player name"));
             txtName[i]->setCursor(Qt::ArrowCursor);
             txtName[i]->installEventFilter(this);
             lblSitesHit[i]->setText(QStringLiteral("999"));
@@ -143,14 +144,20 @@ void frmHighScore::BuildControls()
     SetIndex(pctOptions[0], "pctOptions", 0);
     pctOptions[0]->setFrameShape(QFrame::StyledPanel);
     auto* diffBox = new QVBoxLayout(pctOptions[0]);
-    lblDiff = new QLabel(QStringLiteral("Difficulty:"), pctOptions[0]);
+    lblDiff = new QLabel(tr("Difficulty:"), pctOptions[0]);
     lblDiff->setObjectName(QStringLiteral("lblDiff"));
     diffBox->addWidget(lblDiff);
     for (int16_t i = kDiffEasy; i <= kDiffNightmare; ++i) {
-        optDiff[i] = new QRadioButton(DiffName(i), pctOptions[0]);
+        static const char* const kDiffTips[] = {
+            nullptr,
+            QT_TR_NOOP("View the Easy difficulty webmaster list"),
+            QT_TR_NOOP("View the Normal difficulty webmaster list"),
+            QT_TR_NOOP("View the Hard difficulty webmaster list"),
+            QT_TR_NOOP("View the Nightmare difficulty webmaster list"),
+        };
+        optDiff[i] = new QRadioButton(ShownDiffName(DiffName(i)), pctOptions[0]);
         SetIndex(optDiff[i], "optDiff", i);
-        optDiff[i]->setToolTip(QStringLiteral("View the ") + DiffName(i) +
-                               QStringLiteral(" difficulty webmaster list"));
+        optDiff[i]->setToolTip(tr(kDiffTips[i]));
         connect(optDiff[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && m_bEventsEnabled) optDiff_Click(i);
         });
@@ -162,13 +169,13 @@ void frmHighScore::BuildControls()
     SetIndex(pctOptions[1], "pctOptions", 1);
     pctOptions[1]->setFrameShape(QFrame::StyledPanel);
     auto* typeBox = new QVBoxLayout(pctOptions[1]);
-    lblScoreBoard = new QLabel(QStringLiteral("Score Board:"), pctOptions[1]);
+    lblScoreBoard = new QLabel(tr("Score Board:"), pctOptions[1]);
     lblScoreBoard->setObjectName(QStringLiteral("lblScoreBoard"));
     typeBox->addWidget(lblScoreBoard);
-    optType[0] = new QRadioButton(QStringLiteral("Personal"), pctOptions[1]);
-    optType[0]->setToolTip(QStringLiteral("View your personal webmaster lists"));
-    optType[1] = new QRadioButton(QStringLiteral("All Time"), pctOptions[1]);
-    optType[1]->setToolTip(QStringLiteral("View the all time higest webmaster lists"));
+    optType[0] = new QRadioButton(tr("Personal"), pctOptions[1]);
+    optType[0]->setToolTip(tr("View your personal webmaster lists"));
+    optType[1] = new QRadioButton(tr("All Time"), pctOptions[1]);
+    optType[1]->setToolTip(tr("View the all time higest webmaster lists"));
     for (int16_t i = 0; i <= 1; ++i) {
         SetIndex(optType[i], "optType", i);
         connect(optType[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -178,15 +185,15 @@ void frmHighScore::BuildControls()
     }
     side->addWidget(pctOptions[1]);
 
-    cmdClearCur = new QPushButton(QStringLiteral("Clear &Current List"), this);
+    cmdClearCur = new QPushButton(tr("Clear &Current List"), this);
     cmdClearCur->setObjectName(QStringLiteral("cmdClearCur"));
-    cmdClearCur->setToolTip(QStringLiteral("Clear the currently displayed webmaster list"));
-    cmdClearAll = new QPushButton(QStringLiteral("Clear &All Webmaster Lists"), this);
+    cmdClearCur->setToolTip(tr("Clear the currently displayed webmaster list"));
+    cmdClearAll = new QPushButton(tr("Clear &All Webmaster Lists"), this);
     cmdClearAll->setObjectName(QStringLiteral("cmdClearAll"));
-    cmdClearAll->setToolTip(QStringLiteral("Clear the webmaster lists for all difficulties"));
-    cmdDone = new QPushButton(QStringLiteral("&Done"), this);
+    cmdClearAll->setToolTip(tr("Clear the webmaster lists for all difficulties"));
+    cmdDone = new QPushButton(tr("&Done"), this);
     cmdDone->setObjectName(QStringLiteral("cmdDone"));
-    cmdDone->setToolTip(QStringLiteral("Return to game"));
+    cmdDone->setToolTip(tr("Return to game"));
     cmdDone->setDefault(true);
     connect(cmdClearCur, &QPushButton::clicked, this, [this] { cmdClearCur_Click(); });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });

@@ -23,6 +23,7 @@
 #include "ui/frmHelp.h"
 #include "ui/frmMsgBox.h"
 #include "ui/keyinput.h"
+#include "ui/language.h"
 #include "ui/mapgrid.h"
 #include "ui/progbar.h"
 #include "ui/soundplayer.h"
@@ -120,11 +121,14 @@ frmMain::~frmMain()
 }
 
 QLabel* frmMain::MakeLabel(const char* name, int left, int top, int width, int height,
-                           const QString& text, bool bold, Qt::Alignment align, const QString& tooltip)
+                           const char* text, bool bold, Qt::Alignment align, const QString& tooltip)
 {
-    auto* l = new QLabel(text, m_pctInfoBar);
+    // The design's English text, and the text in the player's language.
+    const QString shown = tr(text);
+    auto* l = new QLabel(shown, m_pctInfoBar);
     l->setObjectName(QString::fromLatin1(name));
-    l->setProperty("designText", text);
+    l->setProperty("designText", QString::fromUtf8(text));
+    l->setProperty("shownText", shown);
     Place(l, QRectF(left, top, width, height));
     l->setFont(UiFont(bold));
     l->setTextFormat(Qt::PlainText);
@@ -153,39 +157,53 @@ void frmMain::BuildStatusStrip()
 
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
-    const QString sitesTip = QStringLiteral("Number of sites already hit");
-    const QString reconTip = QStringLiteral("Number of remaining reconnects");
-    const QString diffTip = QStringLiteral("Current game difficulty (right click to advance)");
-    const QString highTip = QStringLiteral("The all time high score for the current difficulty level");
-    const QString scoreTip = QStringLiteral("The current game score");
-    const QString virusTip = QStringLiteral("Number of viruses currently on the game map");
+    const QString sitesTip = tr("Number of sites already hit");
+    const QString reconTip = tr("Number of remaining reconnects");
+    const QString diffTip = tr("Current game difficulty (right click to advance)");
+    const QString highTip = tr("The all time high score for the current difficulty level");
+    const QString scoreTip = tr("The current game score");
+    const QString virusTip = tr("Number of viruses currently on the game map");
 
-    MakeLabel("lbSitesHitT", 225, 120, 1110, 255, QStringLiteral("Sites Hit:"), false, right, sitesTip);
-    MakeLabel("lblSitesHit", 1440, 120, 525, 255, QStringLiteral("9999"), true, left, sitesTip);
-    MakeLabel("lblReconnectsT", 225, 420, 1110, 255, QStringLiteral("Reconnects:"), false, right, reconTip);
-    MakeLabel("lblReconnects", 1440, 420, 525, 255, QStringLiteral("9999"), true, left, reconTip);
-    m_lblDiffT = MakeLabel("lblDiffT", 225, 720, 1110, 255, QStringLiteral("Difficulty:"), false, right, diffTip);
-    m_lblDiff = MakeLabel("lblDiff", 1440, 720, 1245, 255, QStringLiteral("Normal"), true, left, diffTip);
-    MakeLabel("lblNetLagT", 6825, 195, 795, 270, QStringLiteral("Net Lag:"), false, right,
-              QStringLiteral("Current net lag value (duration and status)"));
-    MakeLabel("lblNetLag", 7725, 180, 300, 270, QStringLiteral("0"), true, Qt::AlignHCenter,
-              QStringLiteral("Current net lag duration (in turns)"));
-    MakeLabel("lblHighScoreT", 8040, 120, 1395, 255, QStringLiteral("High Score:"), true, right, highTip);
-    MakeLabel("lblHighScore", 9540, 120, 1305, 255, QStringLiteral("999,999,999"), true, left, highTip);
-    QLabel* scoreT = MakeLabel("lblScoreT", 8040, 420, 1395, 255, QStringLiteral("Score:"), true, right, scoreTip);
-    QLabel* score = MakeLabel("lblScore", 9540, 420, 1305, 255, QStringLiteral("999,999,999"), true, left, scoreTip);
+    QLabel* sitesT = MakeLabel("lbSitesHitT", 225, 120, 1110, 255, QT_TR_NOOP("Sites Hit:"), false, right, sitesTip);
+    MakeLabel("lblSitesHit", 1440, 120, 525, 255, "9999", true, left, sitesTip);
+    QLabel* reconT = MakeLabel("lblReconnectsT", 225, 420, 1110, 255, QT_TR_NOOP("Reconnects:"), false, right, reconTip);
+    MakeLabel("lblReconnects", 1440, 420, 525, 255, "9999", true, left, reconTip);
+    m_lblDiffT = MakeLabel("lblDiffT", 225, 720, 1110, 255, QT_TR_NOOP("Difficulty:"), false, right, diffTip);
+    m_lblDiff = MakeLabel("lblDiff", 1440, 720, 1245, 255, QT_TR_NOOP("Normal"), true, left, diffTip);
+    // A translated caption of the left column may be longer than its
+    // English design: it may take the strip's margin to its left, its right
+    // edge staying where the design has it. English keeps its design place.
+    const std::pair<QLabel*, const char*> leftCaptions[] = {
+        {sitesT, "Sites Hit:"}, {reconT, "Reconnects:"}, {m_lblDiffT, "Difficulty:"}};
+    for (const auto& [caption, source] : leftCaptions) {
+        if (caption->text() == QLatin1String(source)) continue;
+        for (Placed& p : m_placed) {
+            if (p.widget != caption) continue;
+            caption->setProperty("designWidthTw", p.twips.width());
+            p.twips.setLeft(0);
+            caption->setGeometry(ScaledTwipsRect(p.twips, m_scale));
+        }
+    }
+    MakeLabel("lblNetLagT", 6825, 195, 795, 270, QT_TR_NOOP("Net Lag:"), false, right,
+              tr("Current net lag value (duration and status)"));
+    MakeLabel("lblNetLag", 7725, 180, 300, 270, "0", true, Qt::AlignHCenter,
+              tr("Current net lag duration (in turns)"));
+    MakeLabel("lblHighScoreT", 8040, 120, 1395, 255, QT_TR_NOOP("High Score:"), true, right, highTip);
+    MakeLabel("lblHighScore", 9540, 120, 1305, 255, "999,999,999", true, left, highTip);
+    QLabel* scoreT = MakeLabel("lblScoreT", 8040, 420, 1395, 255, QT_TR_NOOP("Score:"), true, right, scoreTip);
+    QLabel* score = MakeLabel("lblScore", 9540, 420, 1305, 255, "999,999,999", true, left, scoreTip);
     for (QLabel* l : {scoreT, score}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, kBlue);
         l->setPalette(p);
     }
-    MakeLabel("lblVirusT", 8040, 720, 1395, 255, QStringLiteral("Viruses:"), false, right, virusTip);
-    MakeLabel("lblVirus", 9540, 720, 525, 255, QStringLiteral("9999"), true, left, virusTip);
+    MakeLabel("lblVirusT", 8040, 720, 1395, 255, QT_TR_NOOP("Viruses:"), false, right, virusTip);
+    MakeLabel("lblVirus", 9540, 720, 525, 255, "9999", true, left, virusTip);
 
     m_pbrNetLag = new ProgBar(m_pctInfoBar);
     m_pbrNetLag->setObjectName(QStringLiteral("pbrNetLag"));
     Place(m_pbrNetLag, QRectF(6825, 540, 1200, 330));
-    m_pbrNetLag->setToolTip(QStringLiteral("Current net lag status"));
+    m_pbrNetLag->setToolTip(tr("Current net lag status"));
     // As stored with the window's design.
     m_pbrNetLag->SetBackColor(kStripGrey);
     m_pbrNetLag->SetBarColor(kBlue);
@@ -199,16 +217,16 @@ void frmMain::BuildStatusStrip()
         int left, top, width, shapeLeft;
     };
     const PowerUp powerUps[] = {
-        {"lblRebootT", "shpReboot", "Reboot", 2760, 120, 1620, 4440},
-        {"lblBackupT", "shpBackup", "Backup / Restore", 2760, 420, 1620, 4440},
-        {"lblAntiVirusT", "shpAntiVirus", "Anti-Virus Software", 2760, 720, 1620, 4440},
-        {"lblSoftUpgradeT", "shpSoftUpgrade", "Software Upgrade", 4680, 120, 1740, 6480},
-        {"lblDedLine", "shpDedLine", "Dedicated Line", 4680, 420, 1740, 6480},
+        {"lblRebootT", "shpReboot", QT_TR_NOOP("Reboot"), 2760, 120, 1620, 4440},
+        {"lblBackupT", "shpBackup", QT_TR_NOOP("Backup / Restore"), 2760, 420, 1620, 4440},
+        {"lblAntiVirusT", "shpAntiVirus", QT_TR_NOOP("Anti-Virus Software"), 2760, 720, 1620, 4440},
+        {"lblSoftUpgradeT", "shpSoftUpgrade", QT_TR_NOOP("Software Upgrade"), 4680, 120, 1740, 6480},
+        {"lblDedLine", "shpDedLine", QT_TR_NOOP("Dedicated Line"), 4680, 420, 1740, 6480},
     };
     for (const PowerUp& pu : powerUps) {
-        const QString caption = QString::fromLatin1(pu.caption);
-        QLabel* l = MakeLabel(pu.label, pu.left, pu.top, pu.width, 255, caption, false, right,
-                              caption + QStringLiteral(" power-up status"));
+        const QString caption = tr(pu.caption);
+        QLabel* l = MakeLabel(pu.label, pu.left, pu.top, pu.width, 255, pu.caption, false, right,
+                              tr("%1 power-up status").arg(caption));
         l->setProperty("powerUp", true);
         l->hide();
         auto* shape = new ShapeLight(m_pctInfoBar);
@@ -216,10 +234,10 @@ void frmMain::BuildStatusStrip()
         Place(shape, QRectF(pu.shapeLeft, pu.top + 30, 195, 195));
         shape->hide();
     }
-    QLabel* timerT = MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QStringLiteral("Download Time:"), false,
+    QLabel* timerT = MakeLabel("lblPUTimerT", 4680, 720, 1380, 255, QT_TR_NOOP("Download Time:"), false,
                                right, {});
-    QLabel* timer = MakeLabel("lblPUTimer", 6120, 720, 525, 255, QStringLiteral("0"), true, left,
-                              QStringLiteral("Remaining power-up download time (in turns)"));
+    QLabel* timer = MakeLabel("lblPUTimer", 6120, 720, 525, 255, "0", true, left,
+                              tr("Remaining power-up download time (in turns)"));
     for (QLabel* l : {timerT, timer}) {
         l->setProperty("powerUp", true);
         l->hide();
@@ -237,8 +255,24 @@ QList<FitText> frmMain::StripFitTexts(double scale) const
         auto* l = qobject_cast<QLabel*>(p.widget);
         if (!l || l->property("powerUp").toBool()) continue;  // the power-up group never shows
         const int width = ScaledTwipsRect(p.twips, scale).width();
-        texts.append({l->property("designText").toString(), l->font().bold(), width});
-        if (l == m_lblDiff) texts.append({QStringLiteral("Nightmare"), true, width});
+        // The strip's size is the English design's, whatever the language;
+        // a translated text has to fit at it too.
+        const QVariant designWidthTw = l->property("designWidthTw");
+        const int designWidth = designWidthTw.isValid()
+                                    ? ScaledTwipsRect(QRectF(p.twips.topLeft(), QSizeF(designWidthTw.toDouble(),
+                                                                                        p.twips.height())),
+                                                      scale)
+                                          .width()
+                                    : width;
+        texts.append({l->property("designText").toString(), l->font().bold(), designWidth});
+        texts.append({l->property("shownText").toString(), l->font().bold(), width});
+        // The difficulty label shows each of the four names in turn.
+        if (l == m_lblDiff) {
+            for (int16_t d = kDiffEasy; d <= kDiffNightmare; ++d) {
+                texts.append({DiffName(d), true, width});
+                texts.append({ShownDiffName(DiffName(d)), true, width});
+            }
+        }
     }
     return texts;
 }
@@ -373,7 +407,9 @@ void frmMain::Repaint()
 
 void frmMain::SetLabelText(StatusLabel label, const QString& text)
 {
-    if (QLabel* l = StatusLabelWidget(label)) l->setText(text);
+    // The difficulty comes as its English name; it shows in the player's
+    // language.
+    if (QLabel* l = StatusLabelWidget(label)) l->setText(label == StatusLabel::Diff ? ShownDiffName(text) : text);
 }
 
 void frmMain::SetLabelForeColor(StatusLabel label, const QColor& color)

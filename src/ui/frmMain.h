@@ -151,7 +151,7 @@ private:
     // After the window manager has framed the window: the frame lies on the
     // screen, the title bar too.
     void KeepOnScreen();
-    QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const QString& text,
+    QLabel* MakeLabel(const char* name, int left, int top, int width, int height, const char* text,
                       bool bold, Qt::Alignment align, const QString& tooltip);
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);

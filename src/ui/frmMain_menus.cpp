@@ -54,41 +54,41 @@ void frmMain::BuildMenus()
     };
 
     // Game
-    QMenu* game = MakeMenu(nullptr, "menGame", QStringLiteral("&Game"));
-    QAction* newGame = MakeItem(game, "menNewGame", QStringLiteral("&New Game"));
+    QMenu* game = MakeMenu(nullptr, "menGame", tr("&Game"));
+    QAction* newGame = MakeItem(game, "menNewGame", tr("&New Game"));
     newGame->setShortcut(QKeySequence(Qt::Key_F2));
     ConnectMenuCommand(newGame, [this] { menNewGame_Click(); });
     separator(game, "menFileSep1");
-    QAction* login = MakeItem(game, "menChangePlayer", QStringLiteral("&Player Login..."));
+    QAction* login = MakeItem(game, "menChangePlayer", tr("&Player Login..."));
     login->setShortcut(QKeySequence(Qt::Key_F5));
     login->setEnabled(false);
-    QAction* lists = MakeItem(game, "menHighScores", QStringLiteral("&Webmaster Lists..."));
+    QAction* lists = MakeItem(game, "menHighScores", tr("&Webmaster Lists..."));
     lists->setShortcut(QKeySequence(Qt::Key_F6));
     ConnectMenuCommand(lists, [this] { menHighScores_Click(); });
     separator(game, "menFileSep2");
-    QAction* quit = MakeItem(game, "menQuit", QStringLiteral("&Quit"));
+    QAction* quit = MakeItem(game, "menQuit", tr("&Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     ConnectMenuCommand(quit, [this] { menQuit_Click(); });
 
     // Options
-    QMenu* options = MakeMenu(nullptr, "menOptions", QStringLiteral("&Options"));
-    m_menSound = MakeItem(options, "menSound", QStringLiteral("&Sound"));
+    QMenu* options = MakeMenu(nullptr, "menOptions", tr("&Options"));
+    m_menSound = MakeItem(options, "menSound", tr("&Sound"));
     m_menSound->setShortcut(QKeySequence(Qt::Key_F3));
     ticked(m_menSound, true);
     ConnectMenuCommand(m_menSound, [this] { menSound_Click(); });
-    m_menGrid = MakeItem(options, "menGrid", QStringLiteral("&Grid"));
+    m_menGrid = MakeItem(options, "menGrid", tr("&Grid"));
     m_menGrid->setShortcut(QKeySequence(Qt::Key_F4));
     ticked(m_menGrid, true);
     ConnectMenuCommand(m_menGrid, [this] { menGrid_Click(); });
-    QAction* controls = MakeItem(options, "menControls", QStringLiteral("&Controls..."));
+    QAction* controls = MakeItem(options, "menControls", tr("&Controls..."));
     ConnectMenuCommand(controls, [this] { menControls_Click(); });
     separator(options, "menFileSep3");
-    MakeItem(options, "menDownServers", QStringLiteral("D&own Servers"))->setEnabled(false);
-    MakeItem(options, "menSafeMode", QStringLiteral("Safe &Mode"))->setEnabled(false);
+    MakeItem(options, "menDownServers", tr("D&own Servers"))->setEnabled(false);
+    MakeItem(options, "menSafeMode", tr("Safe &Mode"))->setEnabled(false);
 
-    QMenu* diff = MakeMenu(options, "menDiff", QStringLiteral("&Difficulty"));
-    const QString diffCaptions[] = {QStringLiteral("&Easy"), QStringLiteral("&Normal"),
-                                    QStringLiteral("&Hard"), QStringLiteral("Night&mare")};
+    QMenu* diff = MakeMenu(options, "menDiff", tr("&Difficulty"));
+    const QString diffCaptions[] = {tr("&Easy"), tr("&Normal"),
+                                    tr("&Hard"), tr("Night&mare")};
     for (int i = 1; i <= 4; ++i) {
         QAction* a = MakeArrayItem(diff, "menDiffLevel", i, diffCaptions[i - 1]);
         ticked(a, i == 2);
@@ -96,16 +96,16 @@ void frmMain::BuildMenus()
         m_menDiffLevel[i] = a;
     }
 
-    QMenu* powerUps = MakeMenu(options, "menPowerUps", QStringLiteral("&Power-Ups"));
-    MakeItem(powerUps, "menReboot", QStringLiteral("&Reboot"))->setEnabled(false);
-    MakeItem(powerUps, "menBackup", QStringLiteral("&Backup/Restore"))->setEnabled(false);
-    MakeItem(powerUps, "menAntiVirus", QStringLiteral("&Anti-Virus Software"))->setEnabled(false);
-    MakeItem(powerUps, "menSoftUpgrade", QStringLiteral("&Software Upgrade"))->setEnabled(false);
-    MakeItem(powerUps, "menDedLine", QStringLiteral("&Dedicated Line"))->setEnabled(false);
+    QMenu* powerUps = MakeMenu(options, "menPowerUps", tr("&Power-Ups"));
+    MakeItem(powerUps, "menReboot", tr("&Reboot"))->setEnabled(false);
+    MakeItem(powerUps, "menBackup", tr("&Backup/Restore"))->setEnabled(false);
+    MakeItem(powerUps, "menAntiVirus", tr("&Anti-Virus Software"))->setEnabled(false);
+    MakeItem(powerUps, "menSoftUpgrade", tr("&Software Upgrade"))->setEnabled(false);
+    MakeItem(powerUps, "menDedLine", tr("&Dedicated Line"))->setEnabled(false);
     separator(powerUps, "menFileSep4");
-    MakeItem(powerUps, "menPUDownload", QStringLiteral("&Power-Up Download"))->setEnabled(false);
+    MakeItem(powerUps, "menPUDownload", tr("&Power-Up Download"))->setEnabled(false);
 
-    QMenu* startSite = MakeMenu(options, "menStartSite", QStringLiteral("S&tarting Site"));
+    QMenu* startSite = MakeMenu(options, "menStartSite", tr("S&tarting Site"));
     for (int i = 0; i <= 9; ++i) {
         QAction* a = MakeArrayItem(startSite, "menStartSiteNum", i, QStringLiteral("&%1").arg(i));
         ticked(a, i == 0);
@@ -113,10 +113,10 @@ void frmMain::BuildMenus()
         m_menStartSiteNum[i] = a;
     }
 
-    QMenu* mapSize = MakeMenu(options, "menMapSize", QStringLiteral("Map Si&ze"));
-    const QString sizeCaptions[] = {QStringLiteral("&Tiny (# x #)"), QStringLiteral("&Small (# x #)"),
-                                    QStringLiteral("&Normal (24 x 14)"), QStringLiteral("&Large (# x #)"),
-                                    QStringLiteral("&Huge (# x #)")};
+    QMenu* mapSize = MakeMenu(options, "menMapSize", tr("Map Si&ze"));
+    const QString sizeCaptions[] = {tr("&Tiny (# x #)"), tr("&Small (# x #)"),
+                                    tr("&Normal (24 x 14)"), tr("&Large (# x #)"),
+                                    tr("&Huge (# x #)")};
     for (int i = 1; i <= 5; ++i) {
         QAction* a = MakeArrayItem(mapSize, "menSizeSetting", i, sizeCaptions[i - 1]);
         ticked(a, i == 3);
@@ -126,30 +126,30 @@ void frmMain::BuildMenus()
     }
 
     // Debug: the commands are connected by the debug log's own code.
-    m_menDebug = MakeMenu(nullptr, "menDebug", QStringLiteral("&Debug"));
-    m_menUseDL = MakeItem(m_menDebug, "menUseDL", QStringLiteral("&Use Debug Log"));
+    m_menDebug = MakeMenu(nullptr, "menDebug", tr("&Debug"));
+    m_menUseDL = MakeItem(m_menDebug, "menUseDL", tr("&Use Debug Log"));
     ticked(m_menUseDL, false);
-    m_menClearDL = MakeItem(m_menDebug, "menClearDL", QStringLiteral("&Clear Debug Log"));
+    m_menClearDL = MakeItem(m_menDebug, "menClearDL", tr("&Clear Debug Log"));
     m_menClearDL->setEnabled(false);
-    m_menMarkDL = MakeItem(m_menDebug, "menMarkDL", QStringLiteral("&Mark Debug Log..."));
+    m_menMarkDL = MakeItem(m_menDebug, "menMarkDL", tr("&Mark Debug Log..."));
     m_menMarkDL->setEnabled(false);
     ConnectMenuCommand(m_menUseDL, [] { menUseDL_Click(); });
     ConnectMenuCommand(m_menClearDL, [] { menClearDL_Click(); });
     ConnectMenuCommand(m_menMarkDL, [this] { menMarkDL_Click(this); });
 
     // Help
-    QMenu* help = MakeMenu(nullptr, "menHelp", QStringLiteral("&Help"));
+    QMenu* help = MakeMenu(nullptr, "menHelp", tr("&Help"));
     // The F1 in the caption is text; the key itself works window-wide.
-    QAction* helpFile = MakeItem(help, "menHelpFile", QStringLiteral("&Help...          F1"));
+    QAction* helpFile = MakeItem(help, "menHelpFile", tr("&Help...          F1"));
     ConnectMenuCommand(helpFile, [this] { menHelpFile_Click(); });
-    QAction* howPlay = MakeItem(help, "menHowPlay", QStringLiteral("How to &Play..."));
+    QAction* howPlay = MakeItem(help, "menHowPlay", tr("How to &Play..."));
     howPlay->setEnabled(false);
     howPlay->setVisible(false);
-    MakeItem(help, "menScoring", QStringLiteral("&Scoring..."))->setEnabled(false);
+    MakeItem(help, "menScoring", tr("&Scoring..."))->setEnabled(false);
     separator(help, "menFileSep5");
-    QAction* credits = MakeItem(help, "menCredits", QStringLiteral("&Credits..."));
+    QAction* credits = MakeItem(help, "menCredits", tr("&Credits..."));
     ConnectMenuCommand(credits, [this] { menCredits_Click(); });
-    QAction* about = MakeItem(help, "menAbout", QStringLiteral("&About..."));
+    QAction* about = MakeItem(help, "menAbout", tr("&About..."));
     ConnectMenuCommand(about, [this] { menAbout_Click(); });
 
     auto* helpKey = new QAction(this);

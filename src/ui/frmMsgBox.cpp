@@ -11,6 +11,7 @@
 
 #include "ui/dialogframe.h"
 #include "screen/seam.h"
+#include "ui/msgtext.h"
 #include "ui/twips.h"
 #include "ui/uifonts.h"
 
@@ -94,12 +95,14 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     : QDialog(owner, kDialogFlags)
 {
     setObjectName(QStringLiteral("frmMsgBox"));
-    setWindowTitle(szTitle);
+    // The rule's English texts, in the player's language.
+    const QString title = TranslatedMsgTitle(szTitle);
+    setWindowTitle(title);
     setWindowIcon(NoIcon());
     setModal(true);
 
     const QFont font = UiFont(false);
-    const QString text = MsgBoxText(szMesg);
+    const QString text = TranslatedMsgText(MsgBoxText(szMesg));
 
     m_lblMesg = new QLabel(this);
     m_lblMesg->setObjectName(QStringLiteral("lblMesg"));
@@ -112,7 +115,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     m_lblTitleTest->setObjectName(QStringLiteral("lblTitleTest"));
     m_lblTitleTest->setFont(font);
     m_lblTitleTest->setTextFormat(Qt::PlainText);
-    m_lblTitleTest->setText(szTitle);
+    m_lblTitleTest->setText(title);
     m_lblTitleTest->hide();
 
     // Both labels measure their text on one line per text line.
@@ -120,14 +123,14 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     const QRectF big(0, 0, 1e6, 1e6);
     const QSizeF mesgPx = text.isEmpty() ? QSizeF(0, fm.height())
                                          : fm.boundingRect(big, Qt::AlignLeft | Qt::AlignTop, text).size();
-    const double titlePx = fm.horizontalAdvance(szTitle);
+    const double titlePx = fm.horizontalAdvance(title);
     auto wrappedHeight = [&](double widthTw) {
         const QRectF r(0, 0, widthTw / kTwipsPerPixel, 1e6);
         return PxToTwips(fm.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
     };
     // The title bar spans the box's client width at least; kFrameWidth is
     // the frame's share of the outer width.
-    const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
+    const double titleBarTw = PxToTwips(TitleBarWidthPx(title)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
                             PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw,
                             PxToTwips(DialogScreenArea(this).width()));
@@ -136,10 +139,10 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
     m_lblTitleTest->setGeometry(TwipsRect(kLeft, 480, PxToTwips(std::ceil(titlePx)), PxToTwips(fm.height())));
 
-    QPushButton* ok = MakeButton("cmdOK", QStringLiteral("&Ok"), kAnswerOk);
-    QPushButton* cancel = MakeButton("cmdCancel", QStringLiteral("&Cancel"), kAnswerCancel);
-    QPushButton* yes = MakeButton("cmdYes", QStringLiteral("&Yes"), kAnswerYes);
-    QPushButton* no = MakeButton("cmdNo", QStringLiteral("&No"), kAnswerNo);
+    QPushButton* ok = MakeButton("cmdOK", tr("&Ok"), kAnswerOk);
+    QPushButton* cancel = MakeButton("cmdCancel", tr("&Cancel"), kAnswerCancel);
+    QPushButton* yes = MakeButton("cmdYes", tr("&Yes"), kAnswerYes);
+    QPushButton* no = MakeButton("cmdNo", tr("&No"), kAnswerNo);
 
     switch (nButtons) {
     case kMsgOk: m_shown = {ok}; m_default = m_cancel = ok; break;

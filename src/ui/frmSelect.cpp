@@ -1,6 +1,7 @@
 #include "ui/frmSelect.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,12 +36,12 @@ frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
     // entry added when Enter is pressed.
     cmbSelect->setCompleter(nullptr);
     cmbSelect->setInsertPolicy(QComboBox::NoInsert);
-    cmbSelect->setToolTip(QStringLiteral("Type or click on your selection"));
+    cmbSelect->setToolTip(tr("Type or click on your selection"));
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -120,10 +121,16 @@ void frmSelect::reject()
     cmdCancel_Click();
 }
 
+// The titles the callers give the dialog.
+[[maybe_unused]] constexpr const char* kSelectTitles[] = {
+    QT_TRANSLATE_NOOP("frmSelect", "Save Control Profile As"),
+};
+
 void ShowSelect(QWidget* owner, const QString& szTitle, const QStringList& items, int nPreselect)
 {
     frmSelect dlg(owner);
-    dlg.setWindowTitle(szTitle);
+    // The caller's English title, in the player's language.
+    dlg.setWindowTitle(QCoreApplication::translate("frmSelect", szTitle.toUtf8().constData()));
     dlg.cmbSelect->clear();
     dlg.cmbSelect->addItems(items);
     // Adding entries selects the first; the box starts empty unless the

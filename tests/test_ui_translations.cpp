@@ -1,0 +1,451 @@
+// The game in the player's language: every shipped translation is complete,
+// the windows' labels and buttons hold their translated texts at 1x with the
+// default fonts, the message boxes translate what the rules hand them, and
+// English stays exactly as it was.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "ui/frmDebugMark.h"
+#include "ui/frmCommandList.h"
+#include "ui/frmSelect.h"
+#include "ui/frmHighScore.h"
+#include "ui/frmHelp.h"
+#include "ui/frmMsgBox.h"
+#include "ui/language.h"
+#include "ui/msgtext.h"
+#include "screen/seam.h"
+#include "gamefixture.h"
+#include "ui_fixture.h"
+
+namespace {
+
+QStringList ShippedLanguages()
+{
+    QStringList langs;
+    const QStringList files = QDir(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/translations"))
+                                  .entryList({QStringLiteral("ombrix_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) langs << f.mid(7, f.size() - 10);
+    return langs;
+}
+
+QString WithoutAccel(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// The widest line of a text in a widget's font.
+int TextWidth(const QWidget* w, const QString& text)
+{
+    const QFontMetrics fm(w->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// Every shown label's and button's text that does not fit its widget:
+// labels by their contents width, push buttons with the style's margins on
+// both sides, option buttons beside their indicator.
+QStringList Clipped(const QWidget* top)
+{
+    QStringList out;
+    for (const QLabel* l : top->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(top) || l->text().isEmpty() || l->wordWrap()) continue;
+        const int need = TextWidth(l, l->text());
+        if (need > l->contentsRect().width())
+            out << QStringLiteral("%1 \"%2\": %3 > %4").arg(l->objectName(), l->text()).arg(need).arg(l->contentsRect().width());
+    }
+    // A drop-down list shows each of its entries whole; a key box's list
+    // opens wide enough for its names, and the box itself shows the named
+    // keys the built-in profiles bind (Enter, Space, Tab).
+    for (const QComboBox* c : top->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(top)) continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+        for (int i = 0; i < c->count(); ++i) {
+            const QString item = c->itemText(i);
+            const int need = TextWidth(c, item) + (c->isEditable() ? 4 : 0);  // the line edit's margins
+            const bool shownInBox = !c->isEditable() || i == 0 || i == 2 || i == 4;
+            if (shownInBox && need > field)
+                out << QStringLiteral("%1 \"%2\": %3 > %4").arg(c->objectName(), item).arg(need).arg(field);
+            if (c->isEditable() && need > c->view()->minimumWidth())
+                out << QStringLiteral("%1 list \"%2\": %3 > %4").arg(c->objectName(), item).arg(need).arg(c->view()->minimumWidth());
+        }
+    }
+    for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
+        const QStyle* st = b->style();
+        int room = b->width();
+        if (qobject_cast<const QRadioButton*>(b)) {
+            room -= st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                    st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        } else {
+            room -= st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        }
+        const int need = TextWidth(b, WithoutAccel(b->text()));
+        if (need > room) out << QStringLiteral("%1 \"%2\": %3 > %4").arg(b->objectName(), b->text()).arg(need).arg(room);
+    }
+    return out;
+}
+
+// The access key of a caption ("&Quit" -> "q"), or an empty text.
+QString AccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return QString();
+}
+
+// Captions sharing one access key among the given ones.
+QStringList SharedKeys(const QStringList& captions)
+{
+    QMap<QString, QStringList> byKey;
+    for (const QString& c : captions) {
+        const QString key = AccessKey(c);
+        if (!key.isEmpty()) byKey[key] << c;
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        if (it.value().size() > 1) shared << it.value().join(QStringLiteral(" / "));
+    return shared;
+}
+
+} // namespace
+
+class TestUiTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { UnloadTranslations(); }
+
+    // Every source text of every shipped language has its translation, and
+    // the catalogue of the message boxes holds nothing the .ts files lack.
+    void complete_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void complete()
+    {
+        QFETCH(QString, lang);
+        QFile ts(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/translations/ombrix_") + lang +
+                 QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        int messages = 0;
+        QStringList unfinished;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("message")) ++messages;
+            if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!type.isEmpty()) unfinished << type;
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(messages > 0);
+        QCOMPARE(unfinished, QStringList());
+
+        QTranslator tr;
+        QCOMPARE(LoadGameTranslation(tr, QLocale(lang)), lang);
+        for (const QString& source : KnownMsgTexts()) {
+            const QByteArray key = source.toUtf8();
+            const bool counted = source.contains(QStringLiteral("%n"));
+            QVERIFY2(!tr.translate("frmMsgBox", key.constData(), nullptr, counted ? 2 : -1).isEmpty(),
+                     qPrintable(source));
+        }
+    }
+
+    // The language follows the desktop: the locale's own name, then its
+    // language alone; English and languages the game does not ship load
+    // nothing.
+    void languageChoice_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German of Germany") << "de_DE" << "de";
+        QTest::newRow("German of Austria") << "de_AT" << "de";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << "pt_PT" << "";
+        QTest::newRow("Russian") << "ru_RU" << "ru";
+        QTest::newRow("English") << "en_US" << "";
+        QTest::newRow("C") << "C" << "";
+        QTest::newRow("unknown") << "xx_XX" << "";
+    }
+    void languageChoice()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(FindLanguage(QLocale(locale)), expected);
+        LoadTranslations(QLocale(locale));
+        QCOMPARE(UiLanguage(), expected);
+        QCOMPARE(QCoreApplication::translate("frmMain", "&Quit") == QLatin1String("&Quit"), expected.isEmpty());
+        // Qt's own texts (the standard buttons) come in the same language.
+        const bool qtTranslated = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                                    QStringLiteral("/qtbase_") + expected + QStringLiteral(".qm"));
+        if (!expected.isEmpty() && qtTranslated)
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        if (expected.isEmpty()) QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // The boxes translate the rules' English line by line, putting counts
+    // and texts into the translated templates; an unknown line stays.
+    void messages_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("shown");
+        const QString e1 = QStringLiteral(
+            "Poor little suicidal mouse! Lucky, lucky virus!\nLife program re-initialized. You now have 1 reconnects "
+            "remaining. Get ready to try again!");
+        QTest::newRow("English unchanged") << "" << e1 << e1;
+        QTest::newRow("death, one reconnect")
+            << "de" << e1
+            << QStringLiteral("Arme kleine Selbstmordmaus! Glück gehabt, Virus!\nLebensprogramm neu initialisiert. Du "
+                              "hast noch 1 Reconnect. Mach dich bereit für den nächsten Versuch!");
+        QTest::newRow("Russian plural of few")
+            << "ru"
+            << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
+            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже посещено 3 сайта?");
+        QTest::newRow("Russian plural of many")
+            << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
+            << QStringLiteral("Отличная работа!  Вы прошли сайт всего за 5 шагов!\nБонусные очки: 1,500!");
+        QTest::newRow("file error, its description translated")
+            << "fr"
+            << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
+                              "used.\n\nError (53): File not found")
+            << QStringLiteral("Erreur à l'ouverture du fichier d'options (ombrix.opt).  Le profil d'options par défaut "
+                              "sera utilisé.\n\nErreur (53) : Fichier introuvable");
+        QTest::newRow("a profile name put in stays")
+            << "es" << QStringLiteral("Are you sure you want to delete the 'Keyboard Left' control profile?")
+            << QStringLiteral("¿Seguro que quieres borrar el perfil de controles «Keyboard Left»?");
+        QTest::newRow("a profile named like a fixed text stays")
+            << "de" << QStringLiteral("Are you sure you want to delete the 'Disk full' control profile?")
+            << QStringLiteral("Willst du das Steuerungsprofil „Disk full“ wirklich löschen?");
+        QTest::newRow("About's indented thanks")
+            << "it" << QStringLiteral("Version 1.14\n\n        and to everyone who plays Tansy's game.")
+            << QStringLiteral("Versione 1.14\n\n        e a chiunque giochi al gioco di Tansy.");
+        QTest::newRow("unknown line kept") << "pt_BR" << QStringLiteral("Keep going, webmaster!\nsomething else")
+                                           << QStringLiteral("Continue assim, webmaster!\nsomething else");
+    }
+    void messages()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, english);
+        QFETCH(QString, shown);
+        if (!lang.isEmpty()) {
+            LoadTranslations(QLocale(lang));
+            QCOMPARE(UiLanguage(), lang);
+        }
+        QCOMPARE(TranslatedMsgText(english), shown);
+    }
+
+    // F1 opens the help of the game's language where the folder has it:
+    // the full name, then the language alone, else the English one.
+    void helpInLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("files");  // besides ombrixhelp.html
+        QTest::addColumn<QString>("opened");
+        const QString en = QStringLiteral("ombrixhelp.html");
+        QTest::newRow("English") << "" << QStringList{"ombrixhelp.de.html"} << en;
+        QTest::newRow("German") << "de" << QStringList{"ombrixhelp.de.html", "ombrixhelp.fr.html"}
+                                << "ombrixhelp.de.html";
+        QTest::newRow("Brazilian") << "pt_BR" << QStringList{"ombrixhelp.pt.html", "ombrixhelp.pt_BR.html"}
+                                   << "ombrixhelp.pt_BR.html";
+        QTest::newRow("Portuguese for Brazil") << "pt_BR" << QStringList{"ombrixhelp.pt.html"} << "ombrixhelp.pt.html";
+        QTest::newRow("not translated") << "ru" << QStringList{"ombrixhelp.de.html"} << en;
+    }
+    void helpInLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        if (!lang.isEmpty()) LoadTranslations(QLocale(lang));
+        QCOMPARE(UiLanguage(), lang);
+        UiFixture f;
+        files << QStringLiteral("ombrixhelp.html");
+        for (const QString& name : std::as_const(files)) {
+            QFile file(f.Path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body><p>" + name.toUtf8() + "</p></body></html>");
+        }
+        QTest::keyClick(f.window, Qt::Key_F1);
+        frmHelp* help = f.window->HelpWindow();
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source().fileName(), opened);
+        QCOMPARE(help->Browser()->toPlainText().trimmed(), opened);
+        help->close();
+    }
+
+    // The Controls window shows the key names, captions and built-in
+    // profile names translated, while the trace and the profiles keep them
+    // in English.
+    void controlsTraceInEnglish()
+    {
+        GameFixture fx;
+        fx.EnableLog();
+        LoadTranslations(QLocale(QStringLiteral("de")));
+        QCOMPARE(UiLanguage(), QStringLiteral("de"));
+        {
+            frmCommandList dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lblKey_8"))->text(), QStringLiteral("Oben:  "));
+            auto* profiles = dlg.findChild<QComboBox*>(QStringLiteral("cmbProfile"));
+            QCOMPARE(profiles->currentText(), QStringLiteral("Ziffernblock (Standard)"));
+            auto* up = dlg.findChild<QComboBox*>(QStringLiteral("cmbKey_8"));
+            QCOMPARE(up->itemText(2), QStringLiteral("Leertaste"));
+            // Space from Up's list: Up now shows the translated name.
+            up->showPopup();
+            up->view()->setCurrentIndex(up->view()->model()->index(2, 0));
+            QTest::keyClick(up->view(), Qt::Key_Return);
+            QCOMPARE(up->currentText(), QStringLiteral("Leertaste"));
+            fx.view.answers = {kAnswerNo};  // not kept as a named profile
+            QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        }
+        const QStringList lines = fx.LogLines();
+        QVERIFY(lines.contains("{{ frmCommandList.SetCmbKey }} (variables) Up:  =8"));
+        QVERIFY(lines.contains("{{ frmCommandList.cmbProfile_Click }} (variables) "
+                               "gopOpts(gnOpt).szProfile=Number Pad (Default)"));
+        QVERIFY(lines.contains("{{ frmCommandList.cmbKey_Click }} (input) Index=8 (variables) "
+                               "Key=Space(ListIndex=2)"));
+        QVERIFY(lines.contains("{{ ShowMsg }} (input) szTitle=Save current control settings? nButtons=4 "
+                               "szSound=powerup2.mp3"));
+        // The edited keys are played as the temporary profile, Up on Space.
+        QCOMPARE(CurOpts().nProfile, int16_t(0));
+        QCOMPARE(CurOpts().szProfile, QStringLiteral("(Temporary)"));
+        QCOMPARE(CurOpts().cpProfiles[0].nMoveUp, int16_t(32));
+        QCOMPARE(CurOpts().cpProfiles[1].szName, QStringLiteral("Number Pad (Default)"));
+    }
+
+    // In every language each menu, the menu bar and each window's buttons
+    // give every shown item an access key of its own.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QString();
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void accessKeys()
+    {
+        QFETCH(QString, lang);
+        if (!lang.isEmpty()) LoadTranslations(QLocale(lang));
+        QCOMPARE(UiLanguage(), lang);
+        UiFixture f;
+        QStringList shared;
+        QList<QList<QAction*>> groups{f.window->menuBar()->actions()};
+        for (QMenu* menu : f.window->menuBar()->findChildren<QMenu*>()) groups << menu->actions();
+        for (const QList<QAction*>& group : std::as_const(groups)) {
+            QStringList captions;
+            for (const QAction* a : group)
+                if (a->isVisible() && !a->isSeparator()) captions << a->text();
+            shared << SharedKeys(captions);
+        }
+        auto buttons = [&shared](QWidget* w) {
+            QStringList captions;
+            for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(w)) captions << b->text();
+            shared << SharedKeys(captions);
+        };
+        frmCommandList controls(f.window);
+        buttons(&controls);
+        frmHighScore lists(f.window);
+        buttons(&lists);
+        frmDebugMark mark(f.window);
+        buttons(&mark);
+        frmSelect select(f.window);
+        buttons(&select);
+        for (int16_t set : {int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Quit Ombrix"), set, QStringLiteral("Quit Ombrix"));
+            buttons(&box);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // Every window's labels and buttons hold their texts in every language,
+    // and the status strip keeps the English font size.
+    void layoutFits_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QString();
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void layoutFits()
+    {
+        QFETCH(QString, lang);
+        qreal englishStrip = 0;
+        {
+            UiFixture english;
+            englishStrip = english.Label(QStringLiteral("lblScoreT"))->font().pointSizeF();
+        }
+        if (!lang.isEmpty()) {
+            LoadTranslations(QLocale(lang));
+            QCOMPARE(UiLanguage(), lang);
+        }
+        UiFixture f;
+        QStringList clipped;
+        // The main window's strip, with each difficulty name in lblDiff.
+        QCOMPARE(f.Label(QStringLiteral("lblScoreT"))->font().pointSizeF(), englishStrip);
+        clipped << Clipped(f.window);
+        QLabel* diff = f.Label(QStringLiteral("lblDiff"));
+        for (int16_t d = kDiffEasy; d <= kDiffNightmare; ++d) {
+            const QString name = ShownDiffName(DiffName(d));
+            if (TextWidth(diff, name) > diff->contentsRect().width()) clipped << QStringLiteral("lblDiff ") + name;
+        }
+
+        auto check = [&clipped](QWidget* w) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            clipped << Clipped(w);
+            w->close();
+        };
+        frmCommandList controls(f.window);
+        check(&controls);
+        frmHighScore lists(f.window);
+        check(&lists);
+        frmDebugMark mark(f.window);
+        check(&mark);
+        frmSelect select(f.window);
+        check(&select);
+        for (int16_t buttons : {int16_t(kMsgOk), int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Would you like to play another game?"), buttons,
+                          QStringLiteral("Play again?"));
+            check(&box);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestUiTranslations)
+#include "test_ui_translations.moc"
