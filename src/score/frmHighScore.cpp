@@ -1,5 +1,6 @@
 #include "score/frmHighScore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
 #include <QEvent>
@@ -304,6 +305,7 @@ void frmHighScore::FillRows(int16_t nType, int16_t nDiff)
         lblScore[i]->setText(FormatScore(e.lScore));
     }
     UpdateNameBoxes();
+    DescribeRows();
     update();
 
     if (nDiff == CurOpts().nDiff) {
@@ -423,6 +425,27 @@ void frmHighScore::txtName_LostFocus(int16_t Index)
         txtName[Index]->setText(gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster);
         txtName[Index]->setCursorPosition(0);
         UpdateNameBoxes();
+        DescribeRows();
+    }
+}
+
+void frmHighScore::DescribeRows()
+{
+    // A screen reader reads each row as one: rank, name, sites and score;
+    // the open name box says what to type.
+    if (!QAccessible::isActive()) return;
+    for (int16_t i = 1; i <= 10; ++i) {
+        pctSlot[i]->setAccessibleName(tr("%1: %2, %3 sites, score %4")
+                                          .arg(i)
+                                          .arg(txtName[i]->text(), lblSitesHit[i]->text(), lblScore[i]->text()));
+        if (IsOpenNameBox(m_nShownType, m_nShownDiff, i)) {
+            txtName[i]->setAccessibleName(tr("Your name for place %1").arg(i));
+            txtName[i]->setAccessibleDescription(
+                tr("You made the list: type your name, then press Enter and Done"));
+        } else {
+            txtName[i]->setAccessibleName(tr("Name in place %1").arg(i));
+            txtName[i]->setAccessibleDescription(QString());
+        }
     }
 }
 

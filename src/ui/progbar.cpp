@@ -1,5 +1,6 @@
 #include "ui/progbar.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -67,6 +68,11 @@ QColor ProgBar::EffectiveBarColor() const
 void ProgBar::Redraw()
 {
     update();
+    // A screen reader hears the value and its band (the bar's colour).
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent ev(this, Value());
+        QAccessible::updateAccessibility(&ev);
+    }
 }
 
 void ProgBar::Relayout()
