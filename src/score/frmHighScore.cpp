@@ -1,6 +1,5 @@
 #include "score/frmHighScore.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
 #include <QEvent>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogframe.h"
+#include "ui/mapaccessible.h"
 
 #include "debuglog/debuglog.h"
 #include "options/profiles.h"
@@ -433,11 +433,12 @@ void frmHighScore::DescribeRows()
 {
     // A screen reader reads each row as one: rank, name, sites and score;
     // the open name box says what to type.
-    if (!QAccessible::isActive()) return;
+    if (!AccessibilityOn()) return;
     for (int16_t i = 1; i <= 10; ++i) {
         pctSlot[i]->setAccessibleName(tr("%1: %2, %3 sites, score %4")
                                           .arg(i)
-                                          .arg(txtName[i]->text(), lblSitesHit[i]->text(), lblScore[i]->text()));
+                                          .arg(txtName[i]->text().trimmed(), lblSitesHit[i]->text().trimmed(),
+                                               lblScore[i]->text().trimmed()));
         if (IsOpenNameBox(m_nShownType, m_nShownDiff, i)) {
             txtName[i]->setAccessibleName(tr("Your name for place %1").arg(i));
             txtName[i]->setAccessibleDescription(

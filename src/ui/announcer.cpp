@@ -292,9 +292,11 @@ QString WhereText(const TurnState& s)
     }
     parts << (dirs.isEmpty() ? Announcer::tr("no virus") : Announcer::tr("viruses %1").arg(dirs.join(QStringLiteral("; "))));
     QStringList infected;
+    // Stepped here without the engine's MoveNumDir, which writes the trace.
+    const int dx[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
+    const int dy[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
     for (int16_t d : {8, 9, 6, 3, 2, 1, 4, 7}) {
-        Coord c = s.ctPlayer;
-        MoveNumDir(c, d);
+        const Coord c = MakePos(int16_t(s.ctPlayer.nX + dx[d]), int16_t(s.ctPlayer.nY + dy[d]));
         if (IsOnMap(c) && s.IsInfected(c) && !s.HasVirusAt(c)) infected << DirWord(d);
     }
     if (!infected.isEmpty())
@@ -393,7 +395,7 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
 void Announcer::BeforeKey(int16_t code)
 {
     // A key typed during a pause inside a turn is dropped by the game.
-    if (m_depth++ > 0 || !QAccessible::isActive()) return;
+    if (m_depth++ > 0 || !AccessibilityOn()) return;
     m_bTurn = true;
     m_code = code;
     m_bHaveEnd = false;
@@ -421,7 +423,7 @@ void Announcer::AfterKey()
 {
     if (--m_depth > 0 || !m_bTurn) return;
     m_bTurn = false;
-    if (!QAccessible::isActive()) return;
+    if (!AccessibilityOn()) return;
     int16_t nDir = 5;
     const KeyCommand cmd = CommandOfKey(m_code, &nDir);
     const TurnState after = TurnState::Take();
@@ -438,27 +440,27 @@ void Announcer::AfterKey()
 
 void Announcer::SayWhere()
 {
-    if (QAccessible::isActive()) Speak(WhereText(TurnState::Take()));
+    if (AccessibilityOn()) Speak(WhereText(TurnState::Take()));
 }
 
 void Announcer::SayRow()
 {
-    if (QAccessible::isActive()) Speak(RowText(TurnState::Take()));
+    if (AccessibilityOn()) Speak(RowText(TurnState::Take()));
 }
 
 void Announcer::SayColumn()
 {
-    if (QAccessible::isActive()) Speak(ColumnText(TurnState::Take()));
+    if (AccessibilityOn()) Speak(ColumnText(TurnState::Take()));
 }
 
 void Announcer::SayStatus()
 {
-    if (QAccessible::isActive()) Speak(StatusText(TurnState::Take()));
+    if (AccessibilityOn()) Speak(StatusText(TurnState::Take()));
 }
 
 void Announcer::Speak(const QString& text)
 {
-    if (!m_grid || !QAccessible::isActive()) return;
+    if (!m_grid || !AccessibilityOn()) return;
     m_last = text;
     // The description holds the last announcement; its change event is
     // what the screen reader speaks for the focused map. The same text
@@ -468,7 +470,7 @@ void Announcer::Speak(const QString& text)
 
 void Announcer::DescribeLook(QLabel* label, bool bAlways)
 {
-    if (!label || (!bAlways && !QAccessible::isActive())) return;
+    if (!label || (!bAlways && !AccessibilityOn())) return;
     const QColor fore = label->palette().color(QPalette::WindowText);
     const QColor back = label->palette().color(QPalette::Window);
     QString look;

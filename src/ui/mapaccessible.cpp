@@ -159,6 +159,37 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
+// What the map has just said: a notification inside the map. Its showing
+// is the event a screen reader speaks without the focus moving; its name is
+// the text.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(MapGrid* grid) : m_grid(grid) {}
+    void SetText(const QString& text) { m_text = text; }
+
+    bool isValid() const override { return m_grid; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<MapGrid> m_grid;
+    QString m_text;
+};
+
 QString BandOfBar(const ProgBar* bar)
 {
     const QColor c = bar->BarColor();
@@ -234,6 +265,18 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+bool gbSwitchedOn = false;
+
+// Follows QAccessible::setActive from the program's start, before any
+// window exists.
+class ActivationWatch final : public QAccessible::ActivationObserver {
+public:
+    ActivationWatch() { QAccessible::installActivationObserver(this); }
+    ~ActivationWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override { gbSwitchedOn = active; }
+};
+ActivationWatch gWatch;
+
 } // namespace
 
 void InstallAccessibleInterfaces()
@@ -243,6 +286,26 @@ void InstallAccessibleInterfaces()
     bInstalled = true;
     QAccessible::installFactory(&Factory);
 }
+
+bool AccessibilityOn()
+{
+    return gbSwitchedOn || QAccessible::isActive();
+}
+
+void SendAccessibleEvent(QAccessibleEvent* event)
+{
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(event);
+        return;
+    }
+    if (!gbSwitchedOn) return;
+    // Qt hands events to the update handler only while its platform
+    // bridge is active; the handler is read back where it was installed.
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    if (handler) handler(event);
+}
+
 
 QString CellWord(CellPic pic)
 {
@@ -257,20 +320,40 @@ QString CellWord(CellPic pic)
 
 void NotifyCellChanged(MapGrid* grid, int row, int col)
 {
-    if (!grid || !QAccessible::isActive()) return;
+    if (!grid || !AccessibilityOn()) return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     QAccessibleTableInterface* t = table ? table->tableInterface() : nullptr;
     QAccessibleInterface* cell = t ? t->cellAt(row, col) : nullptr;
     if (!cell) return;
     QAccessibleEvent ev(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ev);
+    SendAccessibleEvent(&ev);
+}
+
+static AnnouncementAccessible* AnnouncementOf(MapGrid* grid)
+{
+    // One per map, made the first time it speaks and kept with the map.
+    const QVariant id = grid->property("ombrixAnnouncementId");
+    if (id.isValid()) return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id.toUInt()));
+    auto* iface = new AnnouncementAccessible(grid);
+    const QAccessible::Id newId = QAccessible::registerAccessibleInterface(iface);
+    grid->setProperty("ombrixAnnouncementId", newId);
+    QObject::connect(grid, &QObject::destroyed, [newId] { QAccessible::deleteAccessibleInterface(newId); });
+    return iface;
 }
 
 void SetMapAnnouncement(MapGrid* grid, const QString& text)
 {
-    if (!grid) return;
+    if (!grid || !AccessibilityOn()) return;
+    // The map's description keeps the last announcement, so that a screen
+    // reader's "where am I" on the map says it again.
     grid->setProperty(kAnnouncementProperty, text);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent ev(grid, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&ev);
+    AnnouncementAccessible* note = AnnouncementOf(grid);
+    note->SetText(text);
+    QAccessibleEvent ev(note, QAccessible::ObjectShow);
+    SendAccessibleEvent(&ev);
+}
+
+QString MapAnnouncement(MapGrid* grid)
+{
+    return grid ? grid->property(kAnnouncementProperty).toString() : QString();
 }

@@ -13,10 +13,21 @@
 #include "ui/screen/view.h"
 
 class MapGrid;
+class QAccessibleEvent;
 
 // Installs the interfaces' factory; once per program, later calls do
 // nothing.
 void InstallAccessibleInterfaces();
+
+// Assistive technology is active: a platform bridge (AT-SPI) serves a screen
+// reader, or QAccessible::setActive(true) said so. On a platform without a
+// bridge (offscreen) only the latter can, and QAccessible::isActive() stays
+// false there.
+bool AccessibilityOn();
+// Sends an accessibility event: through Qt to the platform bridge, or, on a
+// platform without one while AccessibilityOn(), to the installed update
+// handler (which Qt itself would not call).
+void SendAccessibleEvent(QAccessibleEvent* event);
 
 // What a cell's picture shows, in words: "Tansy", "virus", "infected cell",
 // "dead Tansy", "empty".
@@ -25,6 +36,9 @@ QString CellWord(CellPic pic);
 // Tells a screen reader that a cell's picture (its name) has changed.
 void NotifyCellChanged(MapGrid* grid, int row, int col);
 
-// The map's accessible description becomes text, with the change event
-// that a screen reader speaks for the focused map.
+// Speaks text for the map: a notification inside the map shows with it,
+// the event a screen reader speaks without the focus moving (Qt 6.4 has no
+// announcement event, and its name and description change events carry
+// no text for the screen reader). The map's description keeps the text.
 void SetMapAnnouncement(MapGrid* grid, const QString& text);
+QString MapAnnouncement(MapGrid* grid);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/mapaccessible.h"
+
 ProgBar::ProgBar(QWidget* parent) : QWidget(parent)
 {
     // A new control runs every setter once with its default, in the order
@@ -69,9 +71,9 @@ void ProgBar::Redraw()
 {
     update();
     // A screen reader hears the value and its band (the bar's colour).
-    if (QAccessible::isActive()) {
+    if (AccessibilityOn()) {
         QAccessibleValueChangeEvent ev(this, Value());
-        QAccessible::updateAccessibility(&ev);
+        SendAccessibleEvent(&ev);
     }
 }
 
