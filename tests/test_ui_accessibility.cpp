@@ -114,6 +114,7 @@ private slots:
     void announcement();
     void announcementOfSiteEnds_data();
     void announcementOfSiteEnds();
+    void announcementOfGameOver();
     void announcementFromStates_data();
     void announcementFromStates();
     void lookKeys();
@@ -254,8 +255,7 @@ void TestUiAccessibility::announcement()
     gEvents.clear();
     Key(f, key);
     QCOMPARE(Spoken(), QStringList{spoken});
-    // The map's description keeps it.
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.window->Grid())->text(QAccessible::Description), spoken);
+    QCOMPARE(f.window->Speech()->LastSpoken(), spoken);
 }
 
 void TestUiAccessibility::announcementOfSiteEnds_data()
@@ -293,6 +293,27 @@ void TestUiAccessibility::announcementOfSiteEnds()
     QVERIFY2(spoken.first().startsWith(start + PlaceText(gctPlayerPos) + QStringLiteral(". nearest virus: ")),
              qPrintable(spoken.first()));
     QVERIFY(spoken.first().endsWith(QStringLiteral("; %1 viruses left").arg(gnVirusLive)));
+}
+
+void TestUiAccessibility::announcementOfGameOver()
+{
+    // The last life lost with a score for the lists: the death box, the
+    // high score's box, the lists with the name entry, the question. The
+    // lists take the score; the announcement says the game as it was played.
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{6, 5}, {20, 0}}));
+    gnReconnects = 0;
+    glScore = 450;
+    auto titles = std::make_shared<QStringList>();
+    AnswerInTurn({"cmdOK", "cmdOK", "cmdDone", "cmdNo"}, titles);
+    gEvents.clear();
+    Key(f, '6');
+    QCOMPARE(*titles, (QStringList{"Player Died", "New Webmaster", "Webmaster Lists", "Play again?"}));
+    QCOMPARE(Spoken(), QStringList{"Moved right. Tansy died: she walked onto a virus. Game over"});
+    // Keys after the game are answered too.
+    gEvents.clear();
+    Key(f, '6');
+    QCOMPARE(Spoken(), QStringList{"No game is running: F2 starts a new game"});
 }
 
 // The texts of the turns that close a game or change the lag, made from the
@@ -476,10 +497,6 @@ void TestUiAccessibility::lagBarNameAndValue()
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 4);
     QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("4, yellow"));
     QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("yellow band"));
-    bool valueEvent = false;
-    for (const Recorded& r : std::as_const(gEvents))
-        valueEvent |= r.type == QAccessible::ValueChanged && r.role == QAccessible::ProgressBar;
-    QVERIFY(valueEvent);
     Key(f, '+');
     Key(f, '+');
     QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("13, timed out"));

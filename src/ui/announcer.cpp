@@ -399,7 +399,9 @@ void Announcer::BeforeKey(int16_t code)
     m_bTurn = true;
     m_code = code;
     m_bHaveEnd = false;
+    m_bEndFixed = false;
     m_before = TurnState::Take();
+    m_nReconnectsSeen = m_before.nReconnects;
     if (m_grid) {
         m_pictures.resize(m_grid->Cols() * m_grid->Rows());
         for (int r = 0; r < m_grid->Rows(); ++r)
@@ -409,14 +411,20 @@ void Announcer::BeforeKey(int16_t code)
 
 void Announcer::NoteMessageBox()
 {
-    if (!m_bTurn) return;
-    // The boxes that close a site come before it is rebuilt: the last of
-    // them holds the state the command's play ended in.
+    if (!m_bTurn || m_bEndFixed) return;
+    // The boxes that close a site come before it is rebuilt. A site hit
+    // ends with its own box, the last of them; a death with the box that
+    // has taken her reconnect, after which the game-over boxes and the
+    // lists (which take the score) change nothing that was played.
     TurnState s = TurnState::Take();
-    if (s.PlayerOnThreat() || (s.bGameOn && s.ctViruses.isEmpty())) {
-        m_end = std::move(s);
-        m_bHaveEnd = true;
+    if (s.PlayerOnThreat()) {
+        m_bEndFixed = s.nReconnects < m_nReconnectsSeen;
+        m_nReconnectsSeen = std::max(m_nReconnectsSeen, s.nReconnects);
+    } else if (!s.bGameOn || !s.ctViruses.isEmpty()) {
+        return;
     }
+    m_end = std::move(s);
+    m_bHaveEnd = true;
 }
 
 void Announcer::AfterKey()

@@ -104,6 +104,8 @@ private:
     TurnState m_before;
     TurnState m_end;
     bool m_bHaveEnd = false;
+    bool m_bEndFixed = false;
+    int16_t m_nReconnectsSeen = 0;
     QVector<CellPic> m_pictures;
     QString m_last;
 };

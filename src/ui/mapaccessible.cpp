@@ -87,7 +87,6 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return QCoreApplication::translate("MapAccessible", "Map");
-        case QAccessible::Description: return Grid()->property(kAnnouncementProperty).toString();
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -344,8 +343,9 @@ static AnnouncementAccessible* AnnouncementOf(MapGrid* grid)
 void SetMapAnnouncement(MapGrid* grid, const QString& text)
 {
     if (!grid || !AccessibilityOn()) return;
-    // The map's description keeps the last announcement, so that a screen
-    // reader's "where am I" on the map says it again.
+    // Kept for the window's own use; not the map's description, which a
+    // screen reader would read again with the map when the focus comes back
+    // to it after a box.
     grid->setProperty(kAnnouncementProperty, text);
     AnnouncementAccessible* note = AnnouncementOf(grid);
     note->SetText(text);

@@ -39,6 +39,7 @@ void NotifyCellChanged(MapGrid* grid, int row, int col);
 // Speaks text for the map: a notification inside the map shows with it,
 // the event a screen reader speaks without the focus moving (Qt 6.4 has no
 // announcement event, and its name and description change events carry
-// no text for the screen reader). The map's description keeps the text.
+// no text for the screen reader).
 void SetMapAnnouncement(MapGrid* grid, const QString& text);
+// The last text spoken for the map.
 QString MapAnnouncement(MapGrid* grid);

@@ -1,11 +1,8 @@
 #include "ui/progbar.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-
-#include "ui/mapaccessible.h"
 
 ProgBar::ProgBar(QWidget* parent) : QWidget(parent)
 {
@@ -70,11 +67,6 @@ QColor ProgBar::EffectiveBarColor() const
 void ProgBar::Redraw()
 {
     update();
-    // A screen reader hears the value and its band (the bar's colour).
-    if (AccessibilityOn()) {
-        QAccessibleValueChangeEvent ev(this, Value());
-        SendAccessibleEvent(&ev);
-    }
 }
 
 void ProgBar::Relayout()
