@@ -564,6 +564,7 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     QCOMPARE(entry->accessibleName(), QStringLiteral("Your name for place 2"));
     QCOMPARE(entry->accessibleDescription(),
              QStringLiteral("You made the list: type your name, then press Enter and Done"));
+    QCOMPARE(w.findChild<QFrame*>(QStringLiteral("pctSlot_3"))->accessibleName(), QStringLiteral("3: empty"));
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtName_1"))->accessibleName(),
              QStringLiteral("Name in place 1"));
     gnGlobalSlot = 0;

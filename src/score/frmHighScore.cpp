@@ -435,10 +435,14 @@ void frmHighScore::DescribeRows()
     // the open name box says what to type.
     if (!AccessibilityOn()) return;
     for (int16_t i = 1; i <= 10; ++i) {
-        pctSlot[i]->setAccessibleName(tr("%1: %2, %3 sites, score %4")
-                                          .arg(i)
-                                          .arg(txtName[i]->text().trimmed(), lblSitesHit[i]->text().trimmed(),
-                                               lblScore[i]->text().trimmed()));
+        const HighScoreRec& e = gHighScores[m_nShownType][m_nShownDiff][i];
+        const QString name = txtName[i]->text().trimmed();
+        pctSlot[i]->setAccessibleName(
+            name.isEmpty() && e.lScore == 0
+                ? tr("%1: empty").arg(i)
+                : tr("%1: %2, %3 sites, score %4")
+                      .arg(i)
+                      .arg(name, lblSitesHit[i]->text().trimmed(), lblScore[i]->text().trimmed()));
         if (IsOpenNameBox(m_nShownType, m_nShownDiff, i)) {
             txtName[i]->setAccessibleName(tr("Your name for place %1").arg(i));
             txtName[i]->setAccessibleDescription(
