@@ -314,6 +314,12 @@ void TestUiAccessibility::announcementOfGameOver()
     gEvents.clear();
     Key(f, '6');
     QCOMPARE(Spoken(), QStringList{"No game is running: F2 starts a new game"});
+    // A new game from the menu is said when it has started.
+    gEvents.clear();
+    f.Item(QStringLiteral("menNewGame"))->trigger();
+    QTRY_COMPARE(Spoken().size(), 1);
+    QVERIFY2(Spoken().first().startsWith(QStringLiteral("New game. New site: Tansy at ") + PlaceText(gctPlayerPos)),
+             qPrintable(Spoken().first()));
 }
 
 // The texts of the turns that close a game or change the lag, made from the

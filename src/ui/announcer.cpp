@@ -388,6 +388,12 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
         auto* value = window->findChild<QLabel*>(QString::fromLatin1(p[1]));
         if (caption && value) caption->setBuddy(value);
     }
+    // A game started from a menu (New Game, a difficulty, a starting site)
+    // is said when the command is done.
+    for (QAction* item : window->findChildren<QAction*>())
+        connect(item, &QAction::triggered, this, &Announcer::SayNewGame, Qt::QueuedConnection);
+    m_nGameNum = gnGameNum;
+
     // The score's blue never changes; its description says it from the start.
     DescribeLook(window->findChild<QLabel*>(QStringLiteral("lblScore")), true);
 }
@@ -442,8 +448,19 @@ void Announcer::AfterKey()
             for (int c = 0; c < m_grid->Cols(); ++c)
                 if (m_pictures[r * m_grid->Cols() + c] != m_grid->Picture(c, r)) NotifyCellChanged(m_grid, r, c);
     }
+    m_nGameNum = after.nGameNum;
     const QString text = TurnAnnouncement(m_before, m_bHaveEnd ? &m_end : nullptr, after, cmd, nDir);
     if (!text.isEmpty()) Speak(text);
+}
+
+void Announcer::SayNewGame()
+{
+    if (gnGameNum == m_nGameNum) return;
+    m_nGameNum = gnGameNum;
+    if (!AccessibilityOn() || !gbGameOn) return;
+    const TurnState s = TurnState::Take();
+    Speak(Join({Announcer::tr("New game"), Announcer::tr("New site: Tansy at %1").arg(PlaceText(s.ctPlayer)),
+                ThreatText(s)}));
 }
 
 void Announcer::SayWhere()

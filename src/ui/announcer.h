@@ -81,6 +81,9 @@ public:
     // A message box is about to open inside the turn.
     void NoteMessageBox();
 
+    // After a menu command: a new game, if it started one.
+    void SayNewGame();
+
     // The look commands.
     void SayWhere();
     void SayRow();
@@ -106,6 +109,7 @@ private:
     bool m_bHaveEnd = false;
     bool m_bEndFixed = false;
     int16_t m_nReconnectsSeen = 0;
+    int16_t m_nGameNum = 0;
     QVector<CellPic> m_pictures;
     QString m_last;
 };
