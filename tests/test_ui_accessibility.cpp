@@ -429,6 +429,12 @@ void TestUiAccessibility::lookKeys()
                  "Column 1: virus in row 3, Tansy in row 6, virus in row 13",
                  "Score 0. sites hit 0. 2 reconnects left. net lag 0, blue. 4 viruses left. difficulty Normal",
              }));
+    // A menu command that starts no game says nothing.
+    gEvents.clear();
+    f.Item(QStringLiteral("menGrid"))->trigger();
+    f.Item(QStringLiteral("menGrid"))->trigger();
+    QTest::qWait(50);
+    QVERIFY(Spoken().isEmpty());
 }
 
 void TestUiAccessibility::lookKeysLeaveTraceUnchanged()

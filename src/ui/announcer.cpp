@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 #include <cstdlib>
 
 #include "score/score.h"
@@ -354,6 +355,13 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     grid->setFocusPolicy(Qt::StrongFocus);
     grid->setFocus(Qt::OtherFocusReason);
 
+    // A game started from a menu (New Game, a difficulty, a starting site)
+    // is said when the command is done. The game start-up begins is counted
+    // once the event loop runs.
+    for (QAction* item : window->findChildren<QAction*>())
+        connect(item, &QAction::triggered, this, &Announcer::SayNewGame, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this] { m_nGameNum = gnGameNum; });
+
     // The look commands: function keys that type no character, so that no
     // control profile can bind them and the game never sees them.
     struct Look {
@@ -388,12 +396,6 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
         auto* value = window->findChild<QLabel*>(QString::fromLatin1(p[1]));
         if (caption && value) caption->setBuddy(value);
     }
-    // A game started from a menu (New Game, a difficulty, a starting site)
-    // is said when the command is done.
-    for (QAction* item : window->findChildren<QAction*>())
-        connect(item, &QAction::triggered, this, &Announcer::SayNewGame, Qt::QueuedConnection);
-    m_nGameNum = gnGameNum;
-
     // The score's blue never changes; its description says it from the start.
     DescribeLook(window->findChild<QLabel*>(QStringLiteral("lblScore")), true);
 }
