@@ -571,7 +571,7 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     QApplication::setActiveWindow(&w);
     QTRY_VERIFY(w.findChild<QFrame*>(QStringLiteral("pctSlot_1"))->accessibleName().contains(QLatin1String("Ada")));
     QCOMPARE(w.findChild<QFrame*>(QStringLiteral("pctSlot_1"))->accessibleName(),
-             QStringLiteral("1: Ada, 3 sites, score 1,200"));
+             QStringLiteral("1: Ada, sites hit 3, score 1,200"));
     auto* entry = w.findChild<QLineEdit*>(QStringLiteral("txtName_2"));
     QCOMPARE(entry->accessibleName(), QStringLiteral("Your name for place 2"));
     QCOMPARE(entry->accessibleDescription(),

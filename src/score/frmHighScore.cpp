@@ -440,7 +440,7 @@ void frmHighScore::DescribeRows()
         pctSlot[i]->setAccessibleName(
             name.isEmpty() && e.lScore == 0
                 ? tr("%1: empty").arg(i)
-                : tr("%1: %2, %3 sites, score %4")
+                : tr("%1: %2, sites hit %3, score %4")
                       .arg(i)
                       .arg(name, lblSitesHit[i]->text().trimmed(), lblScore[i]->text().trimmed()));
         if (IsOpenNameBox(m_nShownType, m_nShownDiff, i)) {
