@@ -147,6 +147,8 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
         QComboBox* box = new QComboBox(this);
         cmbKey[i] = box;
         box->setObjectName(QStringLiteral("cmbKey_%1").arg(i));
+        // A screen reader reads the box as its command and its key.
+        lblKey[i]->setBuddy(box);
         box->setProperty("Index", i);
         box->setEditable(true);
         // A typed key stands as typed: no completion into a list name ("E"

@@ -19,6 +19,7 @@
 
 #include "ui/language.h"
 #include "ui/dialogframe.h"
+#include "ui/mapaccessible.h"
 
 #include "trace/tracelog.h"
 #include "state/profiles.h"
@@ -318,6 +319,7 @@ void frmHighScore::FillRows(int16_t nType, int16_t nDiff)
         lblScore[i]->setText(FormatScore(e.lScore));
     }
     UpdateNameBoxes();
+    DescribeRows();
     update();
 
     if (nDiff == CurOpts().nDiff) {
@@ -437,6 +439,32 @@ void frmHighScore::txtName_LostFocus(int16_t Index)
         txtName[Index]->setText(gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster);
         txtName[Index]->setCursorPosition(0);
         UpdateNameBoxes();
+        DescribeRows();
+    }
+}
+
+void frmHighScore::DescribeRows()
+{
+    // A screen reader reads each row as one: rank, name, sites and score;
+    // the open name box says what to type.
+    if (!AccessibilityOn()) return;
+    for (int16_t i = 1; i <= 10; ++i) {
+        const HighScoreRec& e = gHighScores[m_nShownType][m_nShownDiff][i];
+        const QString name = txtName[i]->text().trimmed();
+        pctSlot[i]->setAccessibleName(
+            name.isEmpty() && e.lScore == 0
+                ? tr("%1: empty").arg(i)
+                : tr("%1: %2, sites hit %3, score %4")
+                      .arg(i)
+                      .arg(name, lblSitesHit[i]->text().trimmed(), lblScore[i]->text().trimmed()));
+        if (IsOpenNameBox(m_nShownType, m_nShownDiff, i)) {
+            txtName[i]->setAccessibleName(tr("Your name for place %1").arg(i));
+            txtName[i]->setAccessibleDescription(
+                tr("You made the list: type your name, then press Enter and Done"));
+        } else {
+            txtName[i]->setAccessibleName(tr("Name in place %1").arg(i));
+            txtName[i]->setAccessibleDescription(QString());
+        }
     }
 }
 

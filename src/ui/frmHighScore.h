@@ -56,6 +56,8 @@ private:
     void SetRowColors(int16_t nSlot, bool bHighlight);
     // Only the open name box can be reached with Tab and typed into.
     void UpdateNameBoxes();
+    // The rows' and name boxes' accessible names, while a screen reader runs.
+    void DescribeRows();
     // Takes the name of the box that has the focus, if it is the open one.
     void CommitFocusedName();
     // Closing by Done or Escape: the typed name taken, the entry closed.

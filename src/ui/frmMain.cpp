@@ -19,6 +19,7 @@
 
 #include "engine/engine.h"
 #include "session/statedump.h"
+#include "ui/announcer.h"
 #include "ui/frmHighScore.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMsgBox.h"
@@ -101,6 +102,8 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
     addAction(m_actFullScreen);
 
     m_state = new WindowStateKeeper(this, [this] { return AvailableArea(); }, [this] { return FrameMargins(); });
+    // The map as a screen reader reads it, the turn spoken, the look keys.
+    m_announcer = new Announcer(this, m_grdMap);
 
     // The window's first size, before SetSize runs at the first game.
     ApplyWindowSize(11976, 8691, 11976);
@@ -420,6 +423,7 @@ void frmMain::SetLabelForeColor(StatusLabel label, const QColor& color)
     pal.setColor(QPalette::WindowText,
                  color.isValid() ? color : QApplication::palette().color(QPalette::ButtonText));
     l->setPalette(pal);
+    Announcer::DescribeLook(l);
 }
 
 void frmMain::SetLabelBackColor(StatusLabel label, const QColor& color)
@@ -429,6 +433,7 @@ void frmMain::SetLabelBackColor(StatusLabel label, const QColor& color)
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, color.isValid() ? color : kStripGrey);
     l->setPalette(pal);
+    Announcer::DescribeLook(l);
 }
 
 ProgBarModel& frmMain::NetLagBar()
@@ -470,6 +475,7 @@ void frmMain::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellT
 
 int16_t frmMain::RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle)
 {
+    m_announcer->NoteMessageBox();
     frmMsgBox box(this, m_windowWidthTw, szMesg, nButtons, szTitle);
     return box.Run();
 }
@@ -530,7 +536,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         setCursor(Qt::BlankCursor);
         const int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (code < 0) break;
+        m_announcer->BeforeKey(static_cast<int16_t>(code));
         Form_KeyPress(static_cast<int16_t>(code));
+        m_announcer->AfterKey();
         return true;
     }
     case QEvent::MouseMove:

@@ -31,6 +31,7 @@
 #include "ui/uifonts.h"
 #include "ui/windowstate.h"
 
+class Announcer;
 class MapGrid;
 class ProgBar;
 class QLabel;
@@ -77,6 +78,8 @@ public:
     void ConnectMenuCommand(QAction* item, std::function<void()> command);
 
     MapGrid* Grid() const { return m_grdMap; }
+    // What a screen reader hears of the game (ui/announcer.h).
+    Announcer* Speech() const { return m_announcer; }
     // The display scale of the strip and the map: 1 at the size SetSize
     // gives.
     double DisplayScale() const { return m_scale; }
@@ -192,6 +195,7 @@ private:
     QAction* m_menMarkDL = nullptr;
 
     QPointer<frmHelp> m_help;
+    Announcer* m_announcer = nullptr;
     std::function<void()> m_endAction;
     int m_windowWidthTw = 0;
     bool m_bShownOnce = false;

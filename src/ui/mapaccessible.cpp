@@ -1,0 +1,359 @@
+#include "ui/mapaccessible.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QVariant>
+
+#include "ui/frmMsgBox.h"
+#include "ui/mapgrid.h"
+#include "ui/progbar.h"
+
+namespace {
+
+const char* const kAnnouncementProperty = "ombrixAnnouncement";
+
+class MapAccessible;
+
+// One cell of the map. It has no object of its own: the table creates it,
+// registers it for a stable identity and deletes it with itself.
+class MapCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    MapCellAccessible(MapGrid* grid, int row, int col) : m_grid(grid), m_row(row), m_col(col) {}
+
+    bool isValid() const override { return m_grid && m_row < m_grid->Rows() && m_col < m_grid->Cols(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !m_grid) return {};
+        return QCoreApplication::translate("MapAccessible", "%1, row %2, column %3")
+            .arg(CellWord(m_grid->Picture(m_col, m_row)))
+            .arg(m_row + 1)
+            .arg(m_col + 1);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_grid) return {};
+        const QRect r = m_grid->CellRect(m_col, m_row);
+        return QRect(m_grid->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!m_grid || !m_grid->isVisible()) s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_col; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<MapGrid> m_grid;
+    int m_row;
+    int m_col;
+};
+
+// The map: a table of rows and columns without headers, nothing selectable.
+class MapAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit MapAccessible(MapGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~MapAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_cells)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    MapGrid* Grid() const { return static_cast<MapGrid*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return QCoreApplication::translate("MapAccessible", "Map");
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return Grid()->Rows() * Grid()->Cols(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int cols = Grid()->Cols();
+        if (index < 0 || index >= childCount() || cols == 0) return nullptr;
+        return cellAt(index / cols, index % cols);
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override
+    {
+        if (!iface || iface->role() != QAccessible::Cell) return -1;
+        auto* cell = const_cast<QAccessibleInterface*>(iface)->tableCellInterface();
+        if (!cell || cell->table() != this) return -1;
+        return cell->rowIndex() * Grid()->Cols() + cell->columnIndex();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
+        for (int r = 0; r < Grid()->Rows(); ++r)
+            for (int c = 0; c < Grid()->Cols(); ++c)
+                if (Grid()->CellRect(c, r).contains(p)) return cellAt(r, c);
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= Grid()->Rows() || column >= Grid()->Cols()) return nullptr;
+        const int key = row * 1000 + column;
+        auto it = m_cells.constFind(key);
+        if (it != m_cells.constEnd()) return QAccessible::accessibleInterface(*it);
+        auto* cell = new MapCellAccessible(Grid(), row, column);
+        m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        return QCoreApplication::translate("MapAccessible", "column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        return QCoreApplication::translate("MapAccessible", "row %1").arg(row + 1);
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Grid()->Cols(); }
+    int rowCount() const override { return Grid()->Rows(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+// What the map has just said: a notification inside the map. Its showing
+// is the event a screen reader speaks without the focus moving; its name is
+// the text.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(MapGrid* grid) : m_grid(grid) {}
+    void SetText(const QString& text) { m_text = text; }
+
+    bool isValid() const override { return m_grid; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<MapGrid> m_grid;
+    QString m_text;
+};
+
+QString BandOfBar(const ProgBar* bar)
+{
+    const QColor c = bar->BarColor();
+    if (c == QColor(0, 0, 0)) return QCoreApplication::translate("MapAccessible", "timed out");
+    if (c == QColor(255, 0, 0)) return QCoreApplication::translate("MapAccessible", "red");
+    if (c == QColor(255, 255, 0)) return QCoreApplication::translate("MapAccessible", "yellow");
+    return QCoreApplication::translate("MapAccessible", "blue");
+}
+
+// The lag bar: "Net lag", its value the lag in turns, said with its band.
+class NetLagAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit NetLagAccessible(ProgBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    ProgBar* Bar() const { return static_cast<ProgBar*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return QCoreApplication::translate("MapAccessible", "Net lag");
+        case QAccessible::Value:
+            return QCoreApplication::translate("MapAccessible", "%1, %2").arg(Bar()->Value()).arg(BandOfBar(Bar()));
+        case QAccessible::Description:
+            return QCoreApplication::translate("MapAccessible", "%1 band").arg(BandOfBar(Bar()));
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return Bar()->Value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Bar()->Max(); }
+    QVariant minimumValue() const override { return Bar()->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+// The message box: a dialog of the controls it shows, its title as name.
+class MsgBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit MsgBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    QList<QWidget*> Shown() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden()) shown << w;
+        }
+        return shown;
+    }
+    int childCount() const override { return int(Shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = Shown();
+        if (index < 0 || index >= shown.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override
+    {
+        if (!iface || !iface->object()) return -1;
+        return int(Shown().indexOf(qobject_cast<QWidget*>(iface->object())));
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("MapGrid")) return new MapAccessible(static_cast<MapGrid*>(object));
+    if (className == QLatin1String("ProgBar")) return new NetLagAccessible(static_cast<ProgBar*>(object));
+    if (className == QLatin1String("frmMsgBox")) return new MsgBoxAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+bool gbSwitchedOn = false;
+
+// Follows QAccessible::setActive from the program's start, before any
+// window exists.
+class ActivationWatch final : public QAccessible::ActivationObserver {
+public:
+    ActivationWatch() { QAccessible::installActivationObserver(this); }
+    ~ActivationWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override { gbSwitchedOn = active; }
+};
+ActivationWatch gWatch;
+
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    static bool bInstalled = false;
+    if (bInstalled) return;
+    bInstalled = true;
+    QAccessible::installFactory(&Factory);
+}
+
+bool AccessibilityOn()
+{
+    return gbSwitchedOn || QAccessible::isActive();
+}
+
+void SendAccessibleEvent(QAccessibleEvent* event)
+{
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(event);
+        return;
+    }
+    if (!gbSwitchedOn) return;
+    // Qt hands events to the update handler only while its platform
+    // bridge is active; the handler is read back where it was installed.
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    if (handler) handler(event);
+}
+
+
+QString CellWord(CellPic pic)
+{
+    switch (pic) {
+    case CellPic::None: return QCoreApplication::translate("MapAccessible", "empty");
+    case CellPic::Virus: return QCoreApplication::translate("MapAccessible", "virus");
+    case CellPic::Infected: return QCoreApplication::translate("MapAccessible", "infected cell");
+    case CellPic::Death: return QCoreApplication::translate("MapAccessible", "dead Tansy");
+    default: return QCoreApplication::translate("MapAccessible", "Tansy");
+    }
+}
+
+void NotifyCellChanged(MapGrid* grid, int row, int col)
+{
+    if (!grid || !AccessibilityOn()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* t = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = t ? t->cellAt(row, col) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent ev(cell, QAccessible::NameChanged);
+    SendAccessibleEvent(&ev);
+}
+
+static AnnouncementAccessible* AnnouncementOf(MapGrid* grid)
+{
+    // One per map, made the first time it speaks and kept with the map.
+    const QVariant id = grid->property("ombrixAnnouncementId");
+    if (id.isValid()) return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id.toUInt()));
+    auto* iface = new AnnouncementAccessible(grid);
+    const QAccessible::Id newId = QAccessible::registerAccessibleInterface(iface);
+    grid->setProperty("ombrixAnnouncementId", newId);
+    QObject::connect(grid, &QObject::destroyed, [newId] { QAccessible::deleteAccessibleInterface(newId); });
+    return iface;
+}
+
+void SetMapAnnouncement(MapGrid* grid, const QString& text)
+{
+    if (!grid || !AccessibilityOn()) return;
+    // Kept for the window's own use; not the map's description, which a
+    // screen reader would read again with the map when the focus comes back
+    // to it after a box.
+    grid->setProperty(kAnnouncementProperty, text);
+    AnnouncementAccessible* note = AnnouncementOf(grid);
+    note->SetText(text);
+    QAccessibleEvent ev(note, QAccessible::ObjectShow);
+    SendAccessibleEvent(&ev);
+}
+
+QString MapAnnouncement(MapGrid* grid)
+{
+    return grid ? grid->property(kAnnouncementProperty).toString() : QString();
+}

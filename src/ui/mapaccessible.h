@@ -1,0 +1,45 @@
+// The accessible interfaces of the game's own widgets, as a screen reader
+// reads them through Qt's accessibility (AT-SPI on Linux):
+//   - the map grid as a table of its rows and columns, each cell named by
+//     what stands there and by its place ("virus, row 3, column 17");
+//   - the lag bar as a progress bar named "Net lag" whose value carries the
+//     lag and its band;
+//   - the message box as a dialog that exposes only the controls it shows
+//     (its unused buttons and its hidden title label stay out).
+#pragma once
+
+#include <QString>
+
+#include "screen/view.h"
+
+class MapGrid;
+class QAccessibleEvent;
+
+// Installs the interfaces' factory; once per program, later calls do
+// nothing.
+void InstallAccessibleInterfaces();
+
+// Assistive technology is active: a platform bridge (AT-SPI) serves a screen
+// reader, or QAccessible::setActive(true) said so. On a platform without a
+// bridge (offscreen) only the latter can, and QAccessible::isActive() stays
+// false there.
+bool AccessibilityOn();
+// Sends an accessibility event: through Qt to the platform bridge, or, on a
+// platform without one while AccessibilityOn(), to the installed update
+// handler (which Qt itself would not call).
+void SendAccessibleEvent(QAccessibleEvent* event);
+
+// What a cell's picture shows, in words: "Tansy", "virus", "infected cell",
+// "dead Tansy", "empty".
+QString CellWord(CellPic pic);
+
+// Tells a screen reader that a cell's picture (its name) has changed.
+void NotifyCellChanged(MapGrid* grid, int row, int col);
+
+// Speaks text for the map: a notification inside the map shows with it,
+// the event a screen reader speaks without the focus moving (Qt 6.4 has no
+// announcement event, and its name and description change events carry
+// no text for the screen reader).
+void SetMapAnnouncement(MapGrid* grid, const QString& text);
+// The last text spoken for the map.
+QString MapAnnouncement(MapGrid* grid);

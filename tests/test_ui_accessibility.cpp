@@ -1,0 +1,608 @@
+// What a screen reader reads of the game: the map as a table of named cells,
+// the announcement after each command, the look keys, the status strip's
+// pairs, the boxes and windows; and that nothing of it runs while no
+// assistive technology is active. Accessibility is made active with an
+// update handler that records the events instead of a platform bridge.
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "debuglog/debuglog.h"
+#include "engine/engine.h"
+#include "gamefixture.h"
+#include "ui/frmCommandList.h"
+#include "ui/frmHighScore.h"
+#include "score/highscores.h"
+#include "score/score.h"
+#include "ui/announcer.h"
+#include "ui/frmMsgBox.h"
+#include "ui/mapaccessible.h"
+#include "ui/mapgrid.h"
+#include "ui/progbar.h"
+#include "screen/seam.h"
+#include "ui_fixture.h"
+
+namespace {
+
+struct Recorded {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+QList<Recorded> gEvents;
+
+void Record(QAccessibleEvent* e)
+{
+    QAccessibleInterface* iface = e->accessibleInterface();
+    gEvents.append({e->type(), iface ? iface->role() : QAccessible::NoRole,
+                    iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// The texts the map spoke since the last clear: the notifications shown.
+QStringList Spoken()
+{
+    QStringList texts;
+    for (const Recorded& r : std::as_const(gEvents))
+        if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) texts << r.name;
+    return texts;
+}
+
+QAccessibleTableInterface* MapTable(UiFixture& f)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.window->Grid());
+    return iface ? iface->tableInterface() : nullptr;
+}
+
+QString CellName(UiFixture& f, int row, int col)
+{
+    QAccessibleTableInterface* t = MapTable(f);
+    QAccessibleInterface* cell = t ? t->cellAt(row, col) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+}
+
+// "What, row r, column c" for every cell that is not empty.
+QStringList FilledCells(UiFixture& f)
+{
+    QStringList cells;
+    QAccessibleTableInterface* t = MapTable(f);
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QString name = t->cellAt(r, c)->text(QAccessible::Name);
+            if (!name.startsWith(QLatin1String("empty"))) cells << name;
+        }
+    return cells;
+}
+
+void Key(UiFixture& f, char c)
+{
+    QTest::keyClick(f.window, c);
+}
+
+QList<Coord> Pos(std::initializer_list<std::pair<int, int>> l)
+{
+    QList<Coord> out;
+    for (auto [x, y] : l) out << MakePos(int16_t(x), int16_t(y));
+    return out;
+}
+
+} // namespace
+
+class TestUiAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gEvents.clear();
+        QAccessible::installUpdateHandler(&Record);
+        QAccessible::setActive(true);
+    }
+    void cleanup()
+    {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+    void mapTable_data();
+    void mapTable();
+    void mapDeathCellWhileBoxIsOpen();
+    void announcement_data();
+    void announcement();
+    void announcementOfSiteEnds_data();
+    void announcementOfSiteEnds();
+    void announcementOfGameOver();
+    void announcementFromStates_data();
+    void announcementFromStates();
+    void lookKeys();
+    void lookKeysLeaveTraceUnchanged();
+    void statusPairs();
+    void lagBarNameAndValue();
+    void messageBoxShowsOnlyItsControls();
+    void controlsKeyBoxesReadCommandAndKey();
+    void listsRowsAndNameEntry();
+    void accessibilityOffMakesNothing();
+};
+
+// ---- The map as a table ----
+
+void TestUiAccessibility::mapTable_data()
+{
+    QTest::addColumn<QList<Coord>>("mouse");
+    QTest::addColumn<QList<Coord>>("viruses");
+    QTest::addColumn<QList<Coord>>("infected");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("filled");
+
+    QTest::newRow("set-up") << Pos({{5, 3}}) << Pos({{10, 3}, {0, 0}}) << Pos({{20, 13}}) << QString()
+                            << QStringList{"virus, row 1, column 1", "Tansy, row 4, column 6",
+                                           "virus, row 4, column 11", "infected cell, row 14, column 21"};
+    QTest::newRow("move") << Pos({{5, 3}}) << Pos({{10, 3}, {0, 0}}) << QList<Coord>{} << QStringLiteral("6")
+                          << QStringList{"virus, row 2, column 2", "Tansy, row 4, column 7",
+                                         "virus, row 4, column 10"};
+    // Two viruses step onto one cell: both die, the cell is infected.
+    QTest::newRow("crash") << Pos({{5, 5}}) << Pos({{3, 4}, {3, 6}, {20, 0}}) << QList<Coord>{}
+                           << QStringLiteral("5")
+                           << QStringList{"virus, row 2, column 20", "infected cell, row 6, column 5",
+                                          "Tansy, row 6, column 6"};
+    // A virus stepping onto an infected cell dies there.
+    QTest::newRow("virus on infected cell")
+        << Pos({{5, 5}}) << Pos({{3, 5}, {20, 0}}) << Pos({{4, 5}}) << QStringLiteral("5")
+        << QStringList{"virus, row 2, column 20", "infected cell, row 6, column 5", "Tansy, row 6, column 6"};
+}
+
+void TestUiAccessibility::mapTable()
+{
+    QFETCH(QList<Coord>, mouse);
+    QFETCH(QList<Coord>, viruses);
+    QFETCH(QList<Coord>, infected);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, filled);
+
+    UiFixture f;
+    PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
+    for (QChar c : keys) Key(f, char(c.unicode()));
+
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(f.window->Grid());
+    QCOMPARE(map->role(), QAccessible::Table);
+    QCOMPARE(map->text(QAccessible::Name), QStringLiteral("Map"));
+    QAccessibleTableInterface* t = MapTable(f);
+    QVERIFY(t);
+    QCOMPARE(t->rowCount(), 14);
+    QCOMPARE(t->columnCount(), 24);
+    QCOMPARE(map->childCount(), 14 * 24);
+    QCOMPARE(FilledCells(f), filled);
+    QCOMPARE(CellName(f, 13, 23), QStringLiteral("empty, row 14, column 24"));
+
+    // Each cell knows its place and is the same object whichever way it is
+    // reached.
+    QAccessibleInterface* cell = t->cellAt(2, 16);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 2);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), 16);
+    QCOMPARE(map->child(2 * 24 + 16), cell);
+    QCOMPARE(map->indexOfChild(cell), 2 * 24 + 16);
+    QCOMPARE(cell->parent(), map);
+
+    // The map has the keyboard focus.
+    QCOMPARE(QApplication::focusWidget(), f.window->Grid());
+    QVERIFY(map->state().focused);
+}
+
+void TestUiAccessibility::mapDeathCellWhileBoxIsOpen()
+{
+    // A link onto nothing but a walk onto a virus: while the death box is
+    // open the cell shows the dead mouse; after it the site is new.
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{6, 5}, {20, 0}}));
+    auto seen = std::make_shared<QString>();
+    RunModals({[&f, seen](QWidget* box) {
+                   *seen = CellName(f, 5, 6);
+                   box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+               }},
+              std::make_shared<QStringList>());
+    Key(f, '6');
+    QCOMPARE(*seen, QStringLiteral("dead Tansy, row 6, column 7"));
+    const QStringList cells = FilledCells(f);
+    QCOMPARE(cells.filter(QStringLiteral("Tansy")),
+             QStringList{QStringLiteral("Tansy, ") + PlaceText(gctPlayerPos)});
+    QCOMPARE(cells.filter(QStringLiteral("virus")).size(), gnVirusLive);
+    QVERIFY(cells.filter(QStringLiteral("infected")).isEmpty());
+}
+
+// ---- The turn spoken ----
+
+void TestUiAccessibility::announcement_data()
+{
+    QTest::addColumn<QList<Coord>>("mouse");
+    QTest::addColumn<QList<Coord>>("viruses");
+    QTest::addColumn<QList<Coord>>("infected");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("move") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '6'
+                          << "Moved right. nearest virus: 13 right; 1 virus left";
+    QTest::newRow("diagonal move") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '7'
+                                   << "Moved up-left. nearest virus: 15 right; 2 viruses left";
+    QTest::newRow("refused at the edge") << Pos({{0, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '4'
+                                         << "Can't move there";
+    QTest::newRow("pause") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '5'
+                           << "Paused. nearest virus: 14 right; 2 viruses left";
+    QTest::newRow("crash") << Pos({{5, 5}}) << Pos({{3, 4}, {3, 6}, {20, 0}}) << QList<Coord>{} << '5'
+                           << "Paused. 2 viruses crashed. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left";
+    QTest::newRow("died on an infected cell")
+        << Pos({{5, 5}}) << Pos({{3, 5}, {20, 0}}) << Pos({{4, 5}}) << '5'
+        << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left";
+    QTest::newRow("power-up key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'a'
+                                  << "Power-ups are not available. nearest virus: 15 right; 1 virus left";
+    QTest::newRow("unbound key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'A'
+                                 << "No command on this key";
+}
+
+void TestUiAccessibility::announcement()
+{
+    QFETCH(QList<Coord>, mouse);
+    QFETCH(QList<Coord>, viruses);
+    QFETCH(QList<Coord>, infected);
+    QFETCH(char, key);
+    QFETCH(QString, spoken);
+
+    UiFixture f;
+    PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
+    gEvents.clear();
+    Key(f, key);
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QCOMPARE(f.window->Speech()->LastSpoken(), spoken);
+}
+
+void TestUiAccessibility::announcementOfSiteEnds_data()
+{
+    QTest::addColumn<QList<Coord>>("viruses");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("walked onto a virus") << Pos({{6, 5}, {20, 0}}) << '6' << 1
+                                         << "Moved right. Tansy died: she walked onto a virus. 1 reconnect left. New site: Tansy at ";
+    QTest::newRow("reached by a virus") << Pos({{7, 5}, {20, 0}}) << '6' << 1
+                                        << "Moved right. Tansy died: a virus reached her. 1 reconnect left. New site: Tansy at ";
+    // The last two viruses crash: two bonus boxes, then the site's box.
+    QTest::newRow("site hit") << Pos({{3, 4}, {3, 6}}) << '5' << 3
+                              << "Paused. 2 viruses crashed. Score 545, up 545. Site 1 hit. New site: Tansy at ";
+}
+
+void TestUiAccessibility::announcementOfSiteEnds()
+{
+    QFETCH(QList<Coord>, viruses);
+    QFETCH(char, key);
+    QFETCH(int, boxes);
+    QFETCH(QString, start);
+
+    UiFixture f;
+    f.Place(MakePos(5, 5), viruses);
+    auto titles = std::make_shared<QStringList>();
+    AnswerInTurn(QStringList(boxes, QStringLiteral("cmdOK")), titles);
+    gEvents.clear();
+    Key(f, key);
+    QCOMPARE(titles->size(), boxes);
+    const QStringList spoken = Spoken();
+    QCOMPARE(spoken.size(), 1);
+    QVERIFY2(spoken.first().startsWith(start + PlaceText(gctPlayerPos) + QStringLiteral(". nearest virus: ")),
+             qPrintable(spoken.first()));
+    QVERIFY(spoken.first().endsWith(QStringLiteral("; %1 viruses left").arg(gnVirusLive)));
+}
+
+void TestUiAccessibility::announcementOfGameOver()
+{
+    // The last life lost with a score for the lists: the death box, the
+    // high score's box, the lists with the name entry, the question. The
+    // lists take the score; the announcement says the game as it was played.
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{6, 5}, {20, 0}}));
+    gnReconnects = 0;
+    glScore = 450;
+    auto titles = std::make_shared<QStringList>();
+    AnswerInTurn({"cmdOK", "cmdOK", "cmdDone", "cmdNo"}, titles);
+    gEvents.clear();
+    Key(f, '6');
+    QCOMPARE(*titles, (QStringList{"Player Died", "New Webmaster", "Webmaster Lists", "Play again?"}));
+    QCOMPARE(Spoken(), QStringList{"Moved right. Tansy died: she walked onto a virus. Game over"});
+    // Keys after the game are answered too.
+    gEvents.clear();
+    Key(f, '6');
+    QCOMPARE(Spoken(), QStringList{"No game is running: F2 starts a new game"});
+    // A new game from the menu is said when it has started.
+    gEvents.clear();
+    f.Item(QStringLiteral("menNewGame"))->trigger();
+    QTRY_COMPARE(Spoken().size(), 1);
+    QVERIFY2(Spoken().first().startsWith(QStringLiteral("New game. New site: Tansy at ") + PlaceText(gctPlayerPos)),
+             qPrintable(Spoken().first()));
+}
+
+// The texts of the turns that close a game or change the lag, made from the
+// states the announcer takes: before the key, at the last box that ended
+// the site, and after the turn.
+namespace {
+TurnState State(Coord mouse, QList<Coord> viruses, int16_t reconnects, int32_t score)
+{
+    TurnState s;
+    s.bGameOn = true;
+    s.ctPlayer = mouse;
+    s.ctViruses = viruses;
+    s.nReconnects = reconnects;
+    s.lScore = score;
+    s.nDiff = kDiffNormal;
+    s.nGameNum = 1;
+    return s;
+}
+} // namespace
+
+void TestUiAccessibility::announcementFromStates_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("game over") << "game over"
+                               << "Moved right. Tansy died: a virus reached her. Game over";
+    QTest::newRow("game over, then a new game") << "new game"
+                                                << "Moved right. Tansy died: a virus reached her. Game over. New game. "
+                                                   "New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
+    QTest::newRow("extra reconnect") << "extra" << "Moved right. 2 viruses crashed. Score 10,030, up 30. Extra reconnect. "
+                                                   "nearest virus: 2 down; 1 virus left";
+    QTest::newRow("caught waiting") << "waiting" << "Waiting until the site ends. Tansy died: a virus caught her waiting. "
+                                                    "2 reconnects left. New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
+    QTest::newRow("linked onto infected") << "link death" << "Linked to row 3, column 3. Tansy died: the link landed on an "
+                                                             "infected cell. 2 reconnects left. New site: Tansy at row 1, "
+                                                             "column 1. nearest virus: 3 right; 1 virus left";
+    QTest::newRow("lag times out") << "timeout" << "Linked to row 6, column 6. Net lag timed out: no more links on this "
+                                                   "site. nearest virus: 3 right; 1 virus left";
+    QTest::newRow("no game") << "no game" << "No game is running: F2 starts a new game";
+}
+
+void TestUiAccessibility::announcementFromStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, spoken);
+    const Coord a = MakePos(5, 5), b = MakePos(6, 5);
+    TurnState before = State(a, {MakePos(8, 5)}, 0, 0);
+    TurnState end = State(b, {b}, -1, 0);
+    TurnState after = end;
+    KeyCommand cmd = KeyCommand::Move;
+    int16_t dir = 6;
+    const TurnState* pEnd = &end;
+    if (kind == "game over") {
+        after.bGameOn = false;
+    } else if (kind == "new game") {
+        after = State(MakePos(0, 0), {MakePos(3, 0)}, 2, 0);
+        after.nGameNum = 2;
+    } else if (kind == "extra") {
+        before = State(a, {MakePos(6, 7), MakePos(4, 7), MakePos(6, 9)}, 2, 10000);
+        after = State(b, {MakePos(6, 7)}, 3, 10030);
+        after.ctInfected = {MakePos(5, 6)};
+        pEnd = nullptr;
+    } else if (kind == "waiting") {
+        before.nReconnects = 3;
+        end.nReconnects = 2;
+        end.bWaitOn = true;
+        end.ctPlayer = a;
+        end.ctViruses = {a};
+        after = State(MakePos(0, 0), {MakePos(3, 0)}, 2, 0);
+        cmd = KeyCommand::Wait;
+    } else if (kind == "link death") {
+        before.nReconnects = 3;
+        end = State(MakePos(2, 2), {MakePos(8, 5)}, 2, 0);
+        end.ctInfected = {MakePos(2, 2)};
+        before.ctInfected = end.ctInfected;
+        end.bLinking = true;
+        after = State(MakePos(0, 0), {MakePos(3, 0)}, 2, 0);
+        cmd = KeyCommand::Link;
+    } else if (kind == "timeout") {
+        before.band = LagBand::Red;
+        after = State(MakePos(5, 5), {MakePos(8, 5)}, 0, 0);
+        after.band = LagBand::Timeout;
+        pEnd = nullptr;
+        cmd = KeyCommand::Link;
+    } else if (kind == "no game") {
+        before.bGameOn = false;
+    }
+    QCOMPARE(TurnAnnouncement(before, pEnd, after, cmd, dir), spoken);
+}
+
+// ---- Look keys ----
+
+void TestUiAccessibility::lookKeys()
+{
+    UiFixture f;
+    PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}}), 5);
+    gEvents.clear();
+    QTest::keyClick(f.window, Qt::Key_F7);
+    QTest::keyClick(f.window, Qt::Key_F8);
+    QTest::keyClick(f.window, Qt::Key_F9);
+    QTest::keyClick(f.window, Qt::Key_F10);
+    QCOMPARE(Spoken(),
+             (QStringList{
+                 "Tansy at row 6, column 1. at the edge: left. viruses up: 3 up; right: 10 right; "
+                 "down-right: 3 down, 3 right; down: 7 down. infected cells next to her: right. 4 viruses left",
+                 "Row 6: Tansy in column 1, infected cell in column 2, virus in column 11",
+                 "Column 1: virus in row 3, Tansy in row 6, virus in row 13",
+                 "Score 0. sites hit 0. 2 reconnects left. net lag 0, blue. 4 viruses left. difficulty Normal",
+             }));
+    // A menu command that starts no game says nothing.
+    gEvents.clear();
+    f.Item(QStringLiteral("menGrid"))->trigger();
+    f.Item(QStringLiteral("menGrid"))->trigger();
+    QTest::qWait(50);
+    QVERIFY(Spoken().isEmpty());
+}
+
+void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
+{
+    UiFixture f([] { CurOpts().bDebug = true; });
+    f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
+    QFile log(QStringLiteral("OmbrixDebug.log"));
+    QVERIFY(log.exists());
+    const qint64 before = log.size();
+    const Coord mouse = gctPlayerPos;
+    const int16_t moves = gnMoveCount, lag = gnLag;
+    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
+    QCOMPARE(Spoken().size(), 4);
+    QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), before);
+    QVERIFY(PosEqual(gctPlayerPos, mouse));
+    QCOMPARE(gnMoveCount, moves);
+    QCOMPARE(gnLag, lag);
+    // A game key does write to the trace: the log is being written.
+    Key(f, '5');
+    QVERIFY(QFile(QStringLiteral("OmbrixDebug.log")).size() > before);
+}
+
+// ---- Status strip ----
+
+void TestUiAccessibility::statusPairs()
+{
+    UiFixture f;
+    const QList<QPair<QString, QString>> pairs = {
+        {"lbSitesHitT", "lblSitesHit"}, {"lblReconnectsT", "lblReconnects"}, {"lblDiffT", "lblDiff"},
+        {"lblNetLagT", "lblNetLag"},   {"lblHighScoreT", "lblHighScore"},   {"lblScoreT", "lblScore"},
+        {"lblVirusT", "lblVirus"},
+    };
+    for (const auto& [captionName, valueName] : pairs) {
+        QAccessibleInterface* value = QAccessible::queryAccessibleInterface(f.Label(valueName));
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(f.Label(captionName));
+        const auto labels = value->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first, caption);
+        const auto labelled = caption->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first, value);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label("lblScore"))->text(QAccessible::Description),
+             QStringLiteral("The current game score; in blue"));
+
+    // The virus count's red at 30 and the lag label's band are said.
+    QList<Coord> thirty;
+    for (int16_t i = 0; i < 30; ++i) thirty << MakePos(int16_t(i % 24), int16_t(i < 24 ? 0 : 13));
+    f.Place(MakePos(12, 7), thirty);
+    ShowVirusCount();
+    QVERIFY(QAccessible::queryAccessibleInterface(f.Label("lblVirus"))
+                ->text(QAccessible::Description)
+                .endsWith(QStringLiteral("in red: the most viruses a site holds")));
+    Key(f, '+');
+    QVERIFY(QAccessible::queryAccessibleInterface(f.Label("lblNetLag"))
+                ->text(QAccessible::Description)
+                .endsWith(QStringLiteral("yellow band")));
+}
+
+void TestUiAccessibility::lagBarNameAndValue()
+{
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window->NetLagProgBar());
+    QCOMPARE(bar->role(), QAccessible::ProgressBar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Net lag"));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 13);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("0, blue"));
+    gEvents.clear();
+    Key(f, '+');
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 4);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("4, yellow"));
+    QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("yellow band"));
+    Key(f, '+');
+    Key(f, '+');
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("13, timed out"));
+    gEvents.clear();
+    Key(f, '+');
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Link refused: timed out")});
+}
+
+// ---- Boxes and windows ----
+
+void TestUiAccessibility::messageBoxShowsOnlyItsControls()
+{
+    InstallAccessibleInterfaces();
+    frmMsgBox box(nullptr, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
+                  QStringLiteral("Play again?"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Play again?"));
+    QStringList children;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* c = iface->child(i);
+        QCOMPARE(iface->indexOfChild(c), i);
+        children << c->text(QAccessible::Name);
+    }
+    // The text once, the two buttons it shows; no hidden title label, no
+    // OK or Cancel.
+    QCOMPARE(children, (QStringList{"Would you like to play another game?", "Yes", "No"}));
+    QCOMPARE(QApplication::focusWidget(), box.findChild<QPushButton*>(QStringLiteral("cmdYes")));
+}
+
+void TestUiAccessibility::controlsKeyBoxesReadCommandAndKey()
+{
+    UiFixture f;
+    frmCommandList w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Form_Activate();
+    for (int i = 0; i < frmCommandList::kKeyBoxes; ++i) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.cmbKey[i]);
+        const auto labels = box->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), w.lblKey[i]->text());
+        QCOMPARE(box->text(QAccessible::Value), w.cmbKey[i]->currentText());
+    }
+    QCOMPARE(w.lblKey[8]->text(), QStringLiteral("Up:  "));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.cmbKey[8])->text(QAccessible::Value), QStringLiteral("8"));
+}
+
+void TestUiAccessibility::listsRowsAndNameEntry()
+{
+    UiFixture f;
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
+    gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QString()};
+    gnGlobalSlot = 2;
+    frmHighScore w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.findChild<QFrame*>(QStringLiteral("pctSlot_1"))->accessibleName().contains(QLatin1String("Ada")));
+    QCOMPARE(w.findChild<QFrame*>(QStringLiteral("pctSlot_1"))->accessibleName(),
+             QStringLiteral("1: Ada, sites hit 3, score 1,200"));
+    auto* entry = w.findChild<QLineEdit*>(QStringLiteral("txtName_2"));
+    QCOMPARE(entry->accessibleName(), QStringLiteral("Your name for place 2"));
+    QCOMPARE(entry->accessibleDescription(),
+             QStringLiteral("You made the list: type your name, then press Enter and Done"));
+    QCOMPARE(w.findChild<QFrame*>(QStringLiteral("pctSlot_3"))->accessibleName(), QStringLiteral("3: empty"));
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtName_1"))->accessibleName(),
+             QStringLiteral("Name in place 1"));
+    gnGlobalSlot = 0;
+}
+
+// ---- No assistive technology ----
+
+void TestUiAccessibility::accessibilityOffMakesNothing()
+{
+    QAccessible::setActive(false);
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{3, 4}, {3, 6}, {20, 0}}));
+    Key(f, '5');
+    Key(f, '6');
+    Key(f, '+');
+    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
+    QVERIFY(gEvents.isEmpty());
+    QVERIFY(f.window->Speech()->LastSpoken().isEmpty());
+    QVERIFY(MapAnnouncement(f.window->Grid()).isEmpty());
+    QVERIFY(!f.window->Grid()->property("ombrixAnnouncementId").isValid());
+
+    // Switched on, the next command is spoken.
+    QAccessible::setActive(true);
+    Key(f, '5');
+    QCOMPARE(Spoken().size(), 1);
+}
+
+QTEST_MAIN(TestUiAccessibility)
+#include "test_ui_accessibility.moc"
