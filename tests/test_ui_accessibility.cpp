@@ -109,6 +109,7 @@ private slots:
 
     void mapTable_data();
     void mapTable();
+    void mapAfterLink();
     void mapDeathCellWhileBoxIsOpen();
     void announcement_data();
     void announcement();
@@ -190,6 +191,22 @@ void TestUiAccessibility::mapTable()
     // The map has the keyboard focus.
     QCOMPARE(QApplication::focusWidget(), f.window->Grid());
     QVERIFY(map->state().focused);
+}
+
+void TestUiAccessibility::mapAfterLink()
+{
+    // A link puts Tansy on a random free cell: the table names her there
+    // and her old cell empty; on Normal the viruses stay where they were.
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 0}, {0, 13}}));
+    Key(f, '+');
+    QVERIFY(!PosEqual(gctPlayerPos, MakePos(5, 5)));
+    QCOMPARE(CellName(f, 5, 5), QStringLiteral("empty, row 6, column 6"));
+    const QStringList cells = FilledCells(f);
+    QCOMPARE(cells.filter(QStringLiteral("Tansy")),
+             QStringList{QStringLiteral("Tansy, ") + PlaceText(gctPlayerPos)});
+    QCOMPARE(cells.filter(QStringLiteral("virus")),
+             (QStringList{"virus, row 1, column 21", "virus, row 14, column 1"}));
 }
 
 void TestUiAccessibility::mapDeathCellWhileBoxIsOpen()
