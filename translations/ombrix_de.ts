@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>%1 viruses crashed</source>
-        <translation>%1 Viren zusammengekracht</translation>
+        <translation>%1 Viren sind zusammengekracht</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>

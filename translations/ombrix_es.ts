@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Linked to %1</source>
-        <translation>Enlazada a %1</translation>
+        <translation>Enlace a %1</translation>
     </message>
     <message>
         <source>Power-ups are not available</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Linked to %1</source>
-        <translation>Liée à %1</translation>
+        <translation>Lien : %1</translation>
     </message>
     <message>
         <source>Power-ups are not available</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Linked to %1</source>
-        <translation>Linkata a %1</translation>
+        <translation>Link a %1</translation>
     </message>
     <message>
         <source>Power-ups are not available</source>

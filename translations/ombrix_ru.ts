@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Linked to %1</source>
-        <translation>Переход на %1</translation>
+        <translation>Переход: %1</translation>
     </message>
     <message>
         <source>Power-ups are not available</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>New site: Tansy at %1</source>
-        <translation>Новый сайт: Тэнси на %1</translation>
+        <translation>Новый сайт: Тэнси — %1</translation>
     </message>
     <message>
         <source>Net lag timed out: no more links on this site</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Tansy at %1</source>
-        <translation>Тэнси на %1</translation>
+        <translation>Тэнси — %1</translation>
     </message>
     <message>
         <source>top</source>
