@@ -8,16 +8,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -138,6 +141,36 @@ QStringList SharedKeys(const QStringList& captions)
     return shared;
 }
 
+// The messages of a .ts file by context, source and comment, each with
+// whether it has a finished translation.
+QHash<QString, bool> TsMessages(const QString& path)
+{
+    QHash<QString, bool> out;
+    QFile ts(path);
+    if (!ts.open(QIODevice::ReadOnly)) return out;
+    QXmlStreamReader xml(&ts);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            out.insert(context + QLatin1Char('|') + source + QLatin1Char('|') + comment, finished);
+        }
+    }
+    return xml.hasError() ? QHash<QString, bool>() : out;
+}
+
 } // namespace
 
 class TestUiTranslations : public QObject {
@@ -182,6 +215,38 @@ private slots:
             const bool counted = source.contains(QStringLiteral("%n"));
             QVERIFY2(!tr.translate("frmMsgBox", key.constData(), nullptr, counted ? 2 : -1).isEmpty(),
                      qPrintable(source));
+        }
+    }
+
+    // The sources hold no text the shipped .ts files lack: lupdate run over
+    // them afresh finds every message already there and translated, in
+    // every language (a new tr() nobody ran lupdate for fails here).
+    void sourcesCovered()
+    {
+        const QString lupdate = qEnvironmentVariable("OMBRIX_LUPDATE");
+        if (lupdate.isEmpty() || !QFileInfo(lupdate).isExecutable()) QSKIP("lupdate is not available");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
+        QProcess run;
+        run.start(lupdate, {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                            qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/src"), QStringLiteral("-ts"),
+                            fresh});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        const QHash<QString, bool> sources = TsMessages(fresh);
+        QVERIFY(!sources.isEmpty());
+        const QStringList langs = ShippedLanguages();
+        QVERIFY(!langs.isEmpty());
+        for (const QString& lang : langs) {
+            const QHash<QString, bool> shipped = TsMessages(qEnvironmentVariable("OMBRIX_SOURCE_DIR") +
+                                                            QStringLiteral("/translations/ombrix_") + lang +
+                                                            QStringLiteral(".ts"));
+            QStringList missing;
+            for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+                if (!shipped.value(it.key(), false)) missing << it.key();
+            missing.sort();
+            QVERIFY2(missing.isEmpty(), qPrintable(lang + QStringLiteral(": ") + missing.join(QStringLiteral("; "))));
         }
     }
 

@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 nach oben</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 nach unten</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 nach links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 nach rechts</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>auf ihrem Feld</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>noch 1 Virus</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>noch %1 Viren</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>nächster Virus: %1; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>der Link endete auf einem infizierten Feld</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>der Link endete auf einem Virus</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>sie lief auf ein infiziertes Feld</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>sie lief in einen Virus</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>ein Virus hat sie beim Abwarten erwischt</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>ein Virus hat sie erwischt</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>noch 1 Reconnect</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>noch %1 Reconnects</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>Virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>infiziertes Feld</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>Kein Spiel läuft: F2 startet ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>Dorthin geht es nicht</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Schritt nach %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Abwarten bis zum Ende der Site</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Ausgesetzt</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Link verweigert: Timeout</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Gelinkt nach %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>Power-ups sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>Kein Befehl auf dieser Taste</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>%1 Viren sind zusammengekracht</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Ein Virus ist auf einem infizierten Feld gestorben</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>%1 Viren sind auf infizierten Feldern gestorben</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Punkte %L1, plus %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Extra-Reconnect</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Site %1 geschafft</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Tansy ist tot: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Neue Site: Tansy auf %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Netzlag im Timeout: keine Links mehr auf dieser Site</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Netzlag %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Tansy auf %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>am Rand: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>kein Virus</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>Viren %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>infizierte Felder neben ihr: %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 in Spalte %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Punkte %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>besuchte Sites %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>kein Reconnect mehr</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>kein Netzlag auf Leicht</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>Netzlag %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>Schwierigkeit %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>in Blau</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>in Rot: die meisten Viren, die eine Site fasst</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>Schwarz: Timeout</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>Lag-Stufe Rot</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>Lag-Stufe Gelb</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>Lag-Stufe Blau</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>kein Lag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -45,6 +364,73 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>Ombrix läuft bereits in diesem Ordner.  Beende es, bevor du ein weiteres startest.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Netzlag</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>Lag-Stufe %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>Virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>infiziertes Feld</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>tote Tansy</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
     </message>
 </context>
 <context>
@@ -349,6 +735,26 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message>
         <source>Return to game</source>
         <translation>Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1: %2, besuchte Sites %3, Punkte %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Dein Name für Platz %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Du bist in der Liste: Gib deinen Namen ein, drücke dann Eingabe und Fertig</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Name auf Platz %1</translation>
     </message>
 </context>
 <context>

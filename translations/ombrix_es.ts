@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 arriba</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abajo</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a la derecha</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>en su casilla</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>queda 1 virus</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>quedan %1 virus</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>virus más cercano: %1; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>el enlace cayó en una casilla infectada</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>el enlace cayó sobre un virus</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>pisó una casilla infectada</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>se topó con un virus</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>un virus la atrapó mientras esperaba</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>un virus la alcanzó</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>queda 1 reconexión</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>quedan %1 reconexiones</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>casilla infectada</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>No hay ninguna partida en curso: F2 empieza una nueva</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>No se puede ir ahí</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Se movió %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Esperando hasta que acabe el sitio</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Turno pasado</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Enlace rechazado: tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Enlace a %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>Los potenciadores no están disponibles</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>Ningún comando en esta tecla</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>%1 virus chocaron</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Un virus murió en una casilla infectada</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>%1 virus murieron en casillas infectadas</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Puntuación %L1, sube %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Reconexión extra</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Sitio %1 superado</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Tansy murió: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Nuevo sitio: Tansy en %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Lag de red agotado: no más enlaces en este sitio</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Lag de red %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Tansy en %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>en el borde: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>ningún virus</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>virus %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>casillas infectadas junto a ella: %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 en la columna %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 en la fila %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Columna %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Puntuación %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>sitios visitados %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>no quedan reconexiones</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>sin lag de red en Fácil</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>lag de red %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>dificultad %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>en azul</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>en rojo: el máximo de virus que cabe en un sitio</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>negro: tiempo agotado</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>franja roja</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>franja amarilla</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>franja azul</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sin lag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -44,6 +363,73 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>Ombrix ya se está ejecutando desde esta carpeta.  Ciérralo antes de abrir otro.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Lag de red</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>franja de lag: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>casilla infectada</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>Tansy muerta</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
     </message>
 </context>
 <context>
@@ -348,6 +734,26 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message>
         <source>Return to game</source>
         <translation>Volver al juego</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vacío</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1: %2, sitios visitados %3, puntuación %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Tu nombre para el puesto %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Has entrado en la lista: escribe tu nombre, pulsa Intro y luego Hecho</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Nombre en el puesto %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 vers le haut</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 vers le bas</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 vers la gauche</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 vers la droite</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>sur sa case</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>encore 1 virus</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>encore %1 virus</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>virus le plus proche : %1 ; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>le lien a abouti sur une case infectée</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>le lien a abouti sur un virus</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>elle a marché sur une case infectée</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>elle a foncé sur un virus</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>un virus l&apos;a attrapée pendant qu&apos;elle attendait</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>un virus l&apos;a attrapée</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>encore 1 reconnexion</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>encore %1 reconnexions</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>case infectée</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>Aucune partie en cours : F2 lance une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>Impossible d&apos;aller là</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Déplacée %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Attente jusqu&apos;à la fin du site</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Tour passé</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Lien refusé : délai dépassé</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Lien : %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>Les power-ups ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>Aucune commande sur cette touche</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>%1 virus se sont percutés</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Un virus est mort sur une case infectée</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>%1 virus sont morts sur des cases infectées</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Score %L1, plus %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Reconnexion supplémentaire</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Site %1 visité</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Tansy est morte : %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Nouveau site : Tansy en %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Lag réseau en délai dépassé : plus de liens sur ce site</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Lag réseau %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Tansy en %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>au bord : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>aucun virus</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>virus %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>cases infectées à côté d&apos;elle : %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 en colonne %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 en ligne %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Score %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>sites visités %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>plus aucune reconnexion</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>pas de lag réseau en Facile</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>lag réseau %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>difficulté %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>en bleu</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>en rouge : le maximum de virus qu&apos;un site peut contenir</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>noir : délai dépassé</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>palier rouge</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>palier jaune</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>palier bleu</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>pas de lag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -44,6 +363,73 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>Ombrix tourne déjà depuis ce dossier.  Fermez-le avant d&apos;en lancer un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Lag réseau</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>palier de lag : %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>case infectée</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>Tansy morte</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
     </message>
 </context>
 <context>
@@ -348,6 +734,26 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Return to game</source>
         <translation>Revenir au jeu</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1 : %2, sites visités %3, score %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Votre nom pour la place %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Vous entrez dans la liste : tapez votre nom, puis appuyez sur Entrée et Terminé</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Nom à la place %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>in alto a destra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>in basso a destra</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 in alto</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 in basso</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a sinistra</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a destra</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>sulla sua casella</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>resta 1 virus</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>restano %1 virus</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>virus più vicino: %1; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>il link è finito su una casella infetta</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>il link è finito su un virus</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>è finita su una casella infetta</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>è finita addosso a un virus</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>un virus l&apos;ha presa mentre aspettava</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>un virus l&apos;ha raggiunta</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>resta 1 riconnessione</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>restano %1 riconnessioni</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>casella infetta</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>Nessuna partita in corso: F2 avvia una nuova partita</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>Non puoi andare lì</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Spostata %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Attesa fino alla fine del sito</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Turno passato</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Link rifiutato: timeout</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Link a %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>I power-up non sono disponibili</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>Nessun comando su questo tasto</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>%1 virus si sono scontrati</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Un virus è morto su una casella infetta</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>%1 virus sono morti su caselle infette</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Punteggio %L1, più %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Riconnessione extra</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Sito %1 superato</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Tansy è morta: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Nuovo sito: Tansy in %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Lag di rete in timeout: niente più link su questo sito</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Lag di rete %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Tansy in %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>sul bordo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>nessun virus</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>virus %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>caselle infette accanto a lei: %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 in colonna %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 in riga %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Punteggio %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>siti visitati %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>nessuna riconnessione rimasta</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>niente lag di rete a Facile</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>lag di rete %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>difficoltà %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>in blu</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>in rosso: il massimo di virus che un sito può contenere</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>nero: timeout</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>fascia rossa</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>fascia gialla</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>fascia blu</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>nessun lag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -44,6 +363,73 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>Ombrix è già in esecuzione da questa cartella.  Chiudilo prima di avviarne un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rossa</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialla</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Lag di rete</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>fascia di lag: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>virus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>casella infetta</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>Tansy morta</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
     </message>
 </context>
 <context>
@@ -348,6 +734,26 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Return to game</source>
         <translation>Torna al gioco</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vuoto</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1: %2, siti visitati %3, punteggio %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Il tuo nome per il posto %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Sei nella lista: scrivi il tuo nome, poi premi Invio e Fatto</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Nome al posto %1</translation>
     </message>
 </context>
 <context>

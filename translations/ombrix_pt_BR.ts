@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>para cima e à direita</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>para a direita</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>para baixo e à direita</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>para baixo</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>para baixo e à esquerda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>para a esquerda</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 para cima</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 para baixo</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 para a esquerda</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 para a direita</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>na célula dela</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>resta 1 vírus</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>restam %1 vírus</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>vírus mais próximo: %1; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>o link caiu numa célula infectada</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>o link caiu num vírus</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>ela pisou numa célula infectada</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>ela esbarrou num vírus</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>um vírus a pegou esperando</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>um vírus a alcançou</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>resta 1 reconexão</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>restam %1 reconexões</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>vírus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>célula infectada</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>Nenhum jogo em andamento: F2 começa um novo jogo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>Não dá para ir para lá</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Andou %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Esperando até o fim do site</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Turno passado</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Link recusado: tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Linkou para %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>Os power-ups não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>Nenhum comando nesta tecla</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>%1 vírus colidiram</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Um vírus morreu numa célula infectada</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>%1 vírus morreram em células infectadas</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Pontuação %L1, mais %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Reconexão extra</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Site %1 vencido</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Tansy morreu: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Novo site: Tansy em %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Lag de rede com tempo esgotado: sem mais links neste site</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Lag de rede %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Tansy em %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>em cima</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>embaixo</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>na borda: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>nenhum vírus</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>vírus %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>células infectadas ao lado dela: %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 na coluna %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 na linha %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Pontuação %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>sites visitados %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>nenhuma reconexão restante</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>sem lag de rede no Fácil</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>lag de rede %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>dificuldade %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>em azul</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>em vermelho: o máximo de vírus que um site comporta</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>preto: tempo esgotado</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>faixa vermelha</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>faixa amarela</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>faixa azul</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sem lag</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -44,6 +363,73 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>O Ombrix já está rodando a partir desta pasta.  Feche-o antes de abrir outro.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Lag de rede</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>faixa de lag: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>vírus</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>célula infectada</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>Tansy morta</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Tansy</translation>
     </message>
 </context>
 <context>
@@ -348,6 +734,26 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>Return to game</source>
         <translation>Voltar ao jogo</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vazio</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1: %2, sites visitados %3, pontuação %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Seu nome para a posição %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Você entrou na lista: digite seu nome, depois pressione Enter e Concluído</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Nome na posição %1</translation>
     </message>
 </context>
 <context>

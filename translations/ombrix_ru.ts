@@ -2,6 +2,325 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>вверх-вправо</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>вниз-вправо</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>вниз-влево</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>вверх-влево</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синяя</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 вверх</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 вниз</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 влево</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 вправо</translation>
+    </message>
+    <message>
+        <source>on her cell</source>
+        <translation>на её клетке</translation>
+    </message>
+    <message>
+        <source>1 virus left</source>
+        <translation>остался 1 вирус</translation>
+    </message>
+    <message>
+        <source>%1 viruses left</source>
+        <translation>осталось вирусов: %1</translation>
+    </message>
+    <message>
+        <source>nearest virus: %1; %2</source>
+        <translation>ближайший вирус: %1; %2</translation>
+    </message>
+    <message>
+        <source>the link landed on an infected cell</source>
+        <translation>переход закончился на заражённой клетке</translation>
+    </message>
+    <message>
+        <source>the link landed on a virus</source>
+        <translation>переход закончился на вирусе</translation>
+    </message>
+    <message>
+        <source>she walked onto an infected cell</source>
+        <translation>она наступила на заражённую клетку</translation>
+    </message>
+    <message>
+        <source>she walked onto a virus</source>
+        <translation>она наткнулась на вирус</translation>
+    </message>
+    <message>
+        <source>a virus caught her waiting</source>
+        <translation>вирус поймал её, пока она пережидала</translation>
+    </message>
+    <message>
+        <source>a virus reached her</source>
+        <translation>вирус догнал её</translation>
+    </message>
+    <message>
+        <source>1 reconnect left</source>
+        <translation>осталось 1 переподключение</translation>
+    </message>
+    <message>
+        <source>%1 reconnects left</source>
+        <translation>осталось переподключений: %1</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Тэнси</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>вирус</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>заражённая клетка</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>No game is running: F2 starts a new game</source>
+        <translation>Игра не идёт: F2 начинает новую игру</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move there</source>
+        <translation>Туда нельзя</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Шаг %1</translation>
+    </message>
+    <message>
+        <source>Waiting until the site ends</source>
+        <translation>Пережидаем до конца сайта</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Ход пропущен</translation>
+    </message>
+    <message>
+        <source>Link refused: timed out</source>
+        <translation>Переход отклонён: тайм-аут</translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation>Переход: %1</translation>
+    </message>
+    <message>
+        <source>Power-ups are not available</source>
+        <translation>Усиления недоступны</translation>
+    </message>
+    <message>
+        <source>No command on this key</source>
+        <translation>На этой клавише нет команды</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed</source>
+        <translation>Столкнулось вирусов: %1</translation>
+    </message>
+    <message>
+        <source>A virus died on an infected cell</source>
+        <translation>Вирус погиб на заражённой клетке</translation>
+    </message>
+    <message>
+        <source>%1 viruses died on infected cells</source>
+        <translation>Вирусов погибло на заражённых клетках: %1</translation>
+    </message>
+    <message>
+        <source>Score %L1, up %L2</source>
+        <translation>Очки %L1, плюс %L2</translation>
+    </message>
+    <message>
+        <source>Extra reconnect</source>
+        <translation>Дополнительное переподключение</translation>
+    </message>
+    <message>
+        <source>Site %1 hit</source>
+        <translation>Сайт %1 пройден</translation>
+    </message>
+    <message>
+        <source>Tansy died: %1</source>
+        <translation>Тэнси погибла: %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>New site: Tansy at %1</source>
+        <translation>Новый сайт: Тэнси — %1</translation>
+    </message>
+    <message>
+        <source>Net lag timed out: no more links on this site</source>
+        <translation>Сетевая задержка: тайм-аут, переходов на этом сайте больше нет</translation>
+    </message>
+    <message>
+        <source>Net lag %1</source>
+        <translation>Сетевая задержка: %1</translation>
+    </message>
+    <message>
+        <source>Tansy at %1</source>
+        <translation>Тэнси — %1</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>at the edge: %1</source>
+        <translation>у края: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no virus</source>
+        <translation>вирусов нет</translation>
+    </message>
+    <message>
+        <source>viruses %1</source>
+        <translation>вирусы: %1</translation>
+    </message>
+    <message>
+        <source>infected cells next to her: %1</source>
+        <translation>заражённые клетки рядом с ней: %1</translation>
+    </message>
+    <message>
+        <source>%1 in column %2</source>
+        <translation>%1 в столбце %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in row %2</source>
+        <translation>%1 в строке %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Столбец %1: %2</translation>
+    </message>
+    <message>
+        <source>Score %L1</source>
+        <translation>Очки %L1</translation>
+    </message>
+    <message>
+        <source>sites hit %1</source>
+        <translation>посещённые сайты: %1</translation>
+    </message>
+    <message>
+        <source>no reconnect left</source>
+        <translation>переподключений не осталось</translation>
+    </message>
+    <message>
+        <source>no net lag on Easy</source>
+        <translation>на уровне «Легко» сетевой задержки нет</translation>
+    </message>
+    <message>
+        <source>net lag %1, %2</source>
+        <translation>сетевая задержка %1, %2</translation>
+    </message>
+    <message>
+        <source>difficulty %1</source>
+        <translation>сложность: %1</translation>
+    </message>
+    <message>
+        <source>in blue</source>
+        <translation>синим цветом</translation>
+    </message>
+    <message>
+        <source>in red: the most viruses a site holds</source>
+        <translation>красным цветом: больше вирусов на сайте не бывает</translation>
+    </message>
+    <message>
+        <source>black: timed out</source>
+        <translation>чёрная: тайм-аут</translation>
+    </message>
+    <message>
+        <source>red band</source>
+        <translation>красная зона</translation>
+    </message>
+    <message>
+        <source>yellow band</source>
+        <translation>жёлтая зона</translation>
+    </message>
+    <message>
+        <source>blue band</source>
+        <translation>синяя зона</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>задержки нет</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: ombrix [--help | --version]
@@ -44,6 +363,73 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
         <translation>Ombrix уже запущен из этой папки.  Закройте его, прежде чем запускать ещё один.</translation>
+    </message>
+</context>
+<context>
+    <name>MapAccessible</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, строка %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>тайм-аут</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синяя</translation>
+    </message>
+    <message>
+        <source>Net lag</source>
+        <translation>Сетевая задержка</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 band</source>
+        <translation>зона задержки: %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>virus</source>
+        <translation>вирус</translation>
+    </message>
+    <message>
+        <source>infected cell</source>
+        <translation>заражённая клетка</translation>
+    </message>
+    <message>
+        <source>dead Tansy</source>
+        <translation>мёртвая Тэнси</translation>
+    </message>
+    <message>
+        <source>Tansy</source>
+        <translation>Тэнси</translation>
     </message>
 </context>
 <context>
@@ -348,6 +734,26 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>Return to game</source>
         <translation>Вернуться в игру</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: пусто</translation>
+    </message>
+    <message>
+        <source>%1: %2, sites hit %3, score %4</source>
+        <translation>%1: %2, посещённые сайты: %3, очки: %4</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <translation>Ваше имя для места %1</translation>
+    </message>
+    <message>
+        <source>You made the list: type your name, then press Enter and Done</source>
+        <translation>Вы попали в список: введите своё имя, затем нажмите Enter и «Готово»</translation>
+    </message>
+    <message>
+        <source>Name in place %1</source>
+        <translation>Имя на месте %1</translation>
     </message>
 </context>
 <context>
