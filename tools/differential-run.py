@@ -9,7 +9,7 @@ libfaketime so that both draw the same random sites. Keys go in through
 xdotool; every box the game opens is answered with Return. Needs Debian's
 xvfb, openbox, xdotool and faketime.
 """
-import argparse, os, random, re, shutil, subprocess, sys, tempfile, time
+import argparse, os, random, re, shutil, signal, subprocess, sys, tempfile, time
 
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 OPTIONS = (b'"Version","%s"\r\n"LastOption"," 0"\r\n"OptionNum",0\r\n'
@@ -135,11 +135,14 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
+    if xvfb.poll() is not None:
+        sys.exit(f"Xvfb could not start on {a.display} (is the display in use?)")
     # A window manager gives the boxes the keyboard focus as the desktop does.
     wm = subprocess.Popen(["openbox"], env={**os.environ, "DISPLAY": a.display},
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
     try:
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         steps = script(a.games, a.seed)
         folders = [run(a.old, a.display, steps, a.version, a.lists),
                    run(a.new, a.display, steps, a.version, a.lists)]
