@@ -1,28 +1,60 @@
 // The trace call and the log file. Every write goes straight to the file
 // (an unbuffered handle), so a crash leaves the trace up to its last record.
+// The log is the game's own file: it is opened without following a link at
+// its name, only as a regular file with no other name, and created readable
+// and writable by its owner alone; Clear Debug Log empties the file the
+// game holds open, never one found again by name.
 #include "debuglog/debuglog.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <charconv>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/gamestate.h"
 #include "options/profiles.h"
+#include "platform/diskfile.h"
 #include "platform/textformat.h"
 #include "ui/screen/seam.h"
 #include "ui/screen/view.h"
 
 namespace {
 
-QFile gLogFile;
+// The open log, -1 when none.
+int gLogFd = -1;
+
+void CloseLog()
+{
+    if (gLogFd >= 0) ::close(gLogFd);
+    gLogFd = -1;
+}
+
+bool OpenLog(bool bClear)
+{
+    CloseLog();
+    FileFailure failure;
+    gLogFd = OpenOwnLog(kDebugLogName, bClear, 0600, failure);
+    return gLogFd >= 0;
+}
 
 const QString kStarLine(64, QLatin1Char('*'));
 const QString kBarLine(64, QLatin1Char('|'));
 
 bool WriteRaw(const QByteArray& bytes)
 {
-    if (!gLogFile.isOpen()) return false;
-    return gLogFile.write(bytes) == bytes.size();
+    if (gLogFd < 0) return false;
+    const char* data = bytes.constData();
+    qsizetype size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(gLogFd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
 }
 
 void AppendLine(QByteArray& out, const QString& line)
@@ -60,7 +92,7 @@ QByteArray HeaderBytes()
 
 void OpenFailed(bool bQuiet)
 {
-    gLogFile.close();
+    CloseLog();
     CurOpts().bDebug = false;
     if (!bQuiet) {
         ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
@@ -145,7 +177,7 @@ void DebugWriteLines(const QStringList& lines)
 
 bool DebugFileIsOpen()
 {
-    return gLogFile.isOpen();
+    return gLogFd >= 0;
 }
 
 void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
@@ -179,47 +211,61 @@ void DebugHeader()
 
 void DebugOpen(bool bClear, bool bQuiet)
 {
-    gLogFile.close();
-    gLogFile.setFileName(kDebugLogName);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
-                                     (bClear ? QIODevice::Truncate : QIODevice::Append);
-    if (!gLogFile.open(mode)) {
+    if (!OpenLog(bClear)) {
         OpenFailed(bQuiet);
         return;
     }
     if (!WriteRaw(HeaderBytes())) OpenFailed(bQuiet);
 }
 
-void DebugEnd()
+namespace {
+
+void WriteClosingBlock()
 {
     DebugWriteLines({kStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
                      QStringLiteral("Exit Program - ") + NowText(), QString()});
-    gLogFile.close();
+}
+
+} // namespace
+
+void DebugEnd()
+{
+    WriteClosingBlock();
+    CloseLog();
 }
 
 void DebugClear()
 {
-    DebugEnd();
-    DebugOpen(true, false);
+    // The file the game holds is emptied in place (writes go to its end);
+    // without one open, a fresh open empties the game's own file.
+    if (gLogFd >= 0) {
+        WriteClosingBlock();
+        FileFailure failure;
+        if (!TruncateOpenFile(gLogFd, kDebugLogName, failure) || !WriteRaw(HeaderBytes())) OpenFailed(false);
+    } else {
+        DebugOpen(true, false);
+    }
     if (CurOpts().bDebug) DebugWriteLines({QStringLiteral("| Log cleared"), kBarLine});
 }
 
 void DebugSavePrompt()
 {
-    if (!AskYesNo(QStringLiteral("Would you like to save the existing log file?"),
-                  QStringLiteral("Close Log File"), QStringLiteral("comp-save debug log.mp3")))
+    if (AskYesNo(QStringLiteral("Would you like to save the existing log file?"), QStringLiteral("Close Log File"),
+                 QStringLiteral("comp-save debug log.mp3")))
+        return;
+    // Only the game's own log goes: a link or a folder put at its name
+    // since is left alone.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(kDebugLogName).constData(), &st) == 0 && S_ISREG(st.st_mode))
         QFile::remove(kDebugLogName);
 }
 
 void DebugReopenAppend()
 {
-    gLogFile.close();
-    gLogFile.setFileName(kDebugLogName);
-    if (!gLogFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        OpenFailed(true);
+    if (!OpenLog(false)) OpenFailed(true);
 }
 
 void DebugResetForTests()
 {
-    gLogFile.close();
+    CloseLog();
 }
