@@ -6,7 +6,9 @@
 # private Xvfb server under icewm. Keys: moves on the number keys, with
 # Return between them, which answers every message box (OK, and Yes to
 # "Play again?") and takes a webmaster name to Done. Samples go to
-# WORKDIR/rss.txt as "minute VmRSS-kB keys".
+# WORKDIR/rss.txt as "minute VmRSS-kB keys". The X server and the window
+# manager run as private copies in WORKDIR, so that nothing that ends
+# processes by the usual names ends this run.
 set -u
 binary=$(readlink -f "$1")
 work=$(readlink -f "$2")
@@ -14,10 +16,12 @@ minutes=${3:-60}
 disp=${4:-:97}
 mkdir -p "$work"
 cd "$work" || exit 1
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >xvfb.log 2>&1 &
+cp "$(command -v Xvfb)" ./soak-xserver
+cp "$(command -v icewm)" ./soak-wm
+./soak-xserver "$disp" -screen 0 1280x1024x24 -nolisten tcp >xvfb.log 2>&1 &
 xvfb=$!
 sleep 1
-DISPLAY=$disp icewm >icewm.log 2>&1 &
+DISPLAY=$disp ./soak-wm >icewm.log 2>&1 &
 wm=$!
 sleep 1
 DISPLAY=$disp "$binary" >game.log 2>&1 &

@@ -41,9 +41,12 @@ void Check(bool ok, const FileFailure& failure)
     if (!ok) throw Failed{failure.Error(), failure.Path(), {}};
 }
 
-// A damaged stored file whose copy could not be made yet: it is copied
-// before the next write, which fails while it cannot be.
-QByteArray gUncopiedDamage;
+// A stored file that a load could not take in, and of which no copy has
+// been made yet: it is copied before the next write, which fails while it
+// cannot be. gOwed holds its bytes, or is null when it could not even be
+// read (it is read again then).
+bool gbOweCopy = false;
+QByteArray gOwed;
 
 QByteArray ReadAllOf(const QString& name, bool bFollowLinks)
 {
@@ -81,28 +84,44 @@ bool KeepDamagedCopy(const QByteArray& stored, QString& keptAs, FileFailure& fai
     return false;
 }
 
-// Makes the copy a failed load still owes, before a write replaces the file.
-void CopyUncopiedDamage()
+// A stored file holds something beyond a line end.
+bool HoldsAnything(const QByteArray& stored)
 {
-    if (gUncopiedDamage.isNull()) return;
-    QString keptAs;
-    FileFailure failure;
-    Check(KeepDamagedCopy(gUncopiedDamage, keptAs, failure), failure);
-    gUncopiedDamage = QByteArray();
+    QByteArray content = stored;
+    while (content.endsWith('\n') || content.endsWith('\r')) content.chop(1);
+    return !content.isEmpty();
+}
+
+// Makes the copy a failed load still owes, before a write replaces the file.
+void CopyOwed()
+{
+    if (!gbOweCopy) return;
+    QByteArray stored = gOwed;
+    if (stored.isNull()) {
+        // Read now; where nothing is there, there is nothing to keep.
+        FileFailure failure;
+        if (!ReadFileBytes(kHighScoreFileName, stored, failure) && failure.nErrno != ENOENT) Check(false, failure);
+    }
+    if (HoldsAnything(stored)) {
+        QString keptAs;
+        FileFailure failure;
+        Check(KeepDamagedCopy(stored, keptAs, failure), failure);
+    }
+    gbOweCopy = false;
+    gOwed = QByteArray();
 }
 
 // After a load that failed part-way: a stored file that held anything is
 // damaged and kept. The line the load's box adds about it.
 QString KeepDamaged(const QByteArray& stored)
 {
-    QByteArray content = stored;
-    while (content.endsWith('\n') || content.endsWith('\r')) content.chop(1);
-    if (content.isEmpty()) return {};
+    if (!HoldsAnything(stored)) return {};
     QString keptAs;
     FileFailure failure;
     if (KeepDamagedCopy(stored, keptAs, failure))
         return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
-    gUncopiedDamage = stored;
+    gbOweCopy = true;
+    gOwed = stored;
     return QStringLiteral("No copy of the damaged file could be made (") + failure.Path() +
            QStringLiteral(": ") + failure.Reason() + QStringLiteral("); it is not replaced until one can be.");
 }
@@ -238,11 +257,15 @@ void LoadHighScores()
 {
     const QString szProc = QStringLiteral("LoadHighScores");
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
-    gUncopiedDamage = QByteArray();
+    ForgetUncopiedDamage();
     try {
+        // A file that is there but cannot be read is not replaced by a
+        // write before a copy of it has been made.
+        gbOweCopy = true;
         FileFailure failure;
         Check(CreateFileIfMissing(kHighScoreFileName, failure), failure);
         const QByteArray stored = ReadAllOf(kHighScoreFileName, true);
+        gbOweCopy = false;
         bool bTemp = false;
         const QByteArray text = ThroughTemp(UnscrambleHighScores(stored) + "\r\n", bTemp);
         FileError err;
@@ -258,7 +281,7 @@ void WriteHighScores()
     const QString szProc = QStringLiteral("WriteHighScores");
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
     try {
-        CopyUncopiedDamage();
+        CopyOwed();
         bool bTemp = false;
         const QByteArray plain = ThroughTemp(HighScoreListText(gHighScores), bTemp);
         if (bTemp) RemoveTemp();
@@ -272,5 +295,6 @@ void WriteHighScores()
 
 void ForgetUncopiedDamage()
 {
-    gUncopiedDamage = QByteArray();
+    gbOweCopy = false;
+    gOwed = QByteArray();
 }
