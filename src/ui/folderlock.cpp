@@ -86,10 +86,13 @@ int WriteDetails(const QByteArray& name)
 {
     const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return -1;
-    if (!IsPlainFile(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !WriteDetailsTo(fd)) {
+    if (!IsPlainFile(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
     }
+    // Kept also when the details cannot be written (a full disk), so that
+    // the file goes with the game.
+    WriteDetailsTo(fd);
     return fd;
 }
 
