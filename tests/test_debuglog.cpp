@@ -1,13 +1,22 @@
 // The trace call's line formats, the log file's blocks, the state dump and
-// the failure handling.
+// the failure handling; the log as the game's own file: never written or
+// emptied through a link, a second name or anything else put at its name.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "debuglog/debuglog.h"
 #include "session/statedump.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
+#include "options/optionsfile.h"
+#include "platform/diskfile.h"
 #include "platform/version.h"
 #include "state/profiles.h"
 #include "score/highscores.h"
@@ -27,6 +36,13 @@ private Q_SLOTS:
     void openFailure_data();
     void openFailure();
     void everyFiftiethGameReopensWithoutHeader();
+    void notTheGamesOwnFileIsLeftAlone_data();
+    void notTheGamesOwnFileIsLeftAlone();
+    void createdForItsOwnerOnly();
+    void clearEmptiesOnlyTheFileTheGameOpened_data();
+    void clearEmptiesOnlyTheFileTheGameOpened();
+    void openAndClearUnderFaults_data();
+    void openAndClearUnderFaults();
     void startGameRecords();
     void stateDump();
 };
@@ -207,6 +223,204 @@ void TestDebugLog::everyFiftiethGameReopensWithoutHeader()
     QFile old(path + ".old");
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromLatin1(old.readAll()).contains(QStringLiteral("gnGameNum=49")));
+}
+
+namespace {
+
+const QByteArray kPrecious(2000, 'p');
+
+unsigned ModeOf(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+QByteArray ReadAll(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// Puts at the log's name what a row names; the player's other file is
+// `precious`.
+bool Plant(const QString& what, const QString& precious)
+{
+    const QByteArray log = QFile::encodeName(kDebugLogName);
+    const QByteArray other = QFile::encodeName(precious);
+    if (what == QLatin1String("link")) return ::symlink(other.constData(), log.constData()) == 0;
+    if (what == QLatin1String("dangling link"))
+        return ::symlink((other + ".missing").constData(), log.constData()) == 0;
+    if (what == QLatin1String("hard link")) return ::link(other.constData(), log.constData()) == 0;
+    if (what == QLatin1String("pipe")) return ::mkfifo(log.constData(), 0600) == 0;
+    if (what == QLatin1String("folder")) return QDir().mkdir(kDebugLogName);
+    return false;
+}
+
+void PlantRows()
+{
+    QTest::addColumn<QString>("what");
+    for (const char* w : {"link", "dangling link", "hard link", "pipe", "folder"}) QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+} // namespace
+
+// Anything at the log's name that is not a plain file of the game's own
+// (a link to another file of the player's, a link leading nowhere, a second
+// name of another file, a pipe, a folder): a start with the log on reports
+// the failed open in the log's box and leaves it alone, and the game plays
+// on without a log.
+void TestDebugLog::notTheGamesOwnFileIsLeftAlone_data()
+{
+    PlantRows();
+}
+
+void TestDebugLog::notTheGamesOwnFileIsLeftAlone()
+{
+    QFETCH(QString, what);
+    QTemporaryDir elsewhere;
+    const QString precious = elsewhere.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(precious);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kPrecious);
+    }
+    GameFixture f;
+    CurOpts().bDebug = true;
+    QVERIFY(SaveOptions());
+    ResetOptionsModule();
+    QVERIFY(Plant(what, precious));
+
+    LoadOptions();
+    QCOMPARE(f.view.BoxTitles(), QStringList{QStringLiteral("Error: DebugOpen")});
+    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"));
+    QVERIFY(!CurOpts().bDebug);
+    QVERIFY(!DebugFileIsOpen());
+    f.Start();
+    Form_KeyPress('5');
+
+    QCOMPARE(ReadAll(precious), kPrecious);
+    QVERIFY(!QFileInfo::exists(precious + QStringLiteral(".missing")));
+    const QFileInfo at(kDebugLogName);
+    QCOMPARE(at.isSymLink(), what.endsWith(QLatin1String("link")) && what != QLatin1String("hard link"));
+    QCOMPARE(at.isDir(), what == QLatin1String("folder"));
+}
+
+void TestDebugLog::createdForItsOwnerOnly()
+{
+    GameFixture f;
+    const mode_t old = ::umask(0);
+    f.EnableLog();
+    ::umask(old);
+    QVERIFY(DebugFileIsOpen());
+    QCOMPARE(ModeOf(kDebugLogName), 0600u);
+}
+
+// Clear Debug Log empties the file the game opened, even when its name has
+// since been given to something else (a link to another file, another
+// file, a second name of another file), which is left as it was.
+void TestDebugLog::clearEmptiesOnlyTheFileTheGameOpened_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("link") << "link";
+    QTest::newRow("hard link") << "hard link";
+    QTest::newRow("another file") << "file";
+}
+
+void TestDebugLog::clearEmptiesOnlyTheFileTheGameOpened()
+{
+    QFETCH(QString, what);
+    QTemporaryDir elsewhere;
+    const QString precious = elsewhere.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(precious);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kPrecious);
+    }
+    GameFixture f;
+    f.EnableLog();
+    DebugWrite(DebugRec("Before"));
+    const QString mine = kDebugLogName + QStringLiteral(".mine");
+    QVERIFY(QFile::rename(kDebugLogName, mine));
+    if (what == QLatin1String("file")) {
+        QVERIFY(QFile::copy(precious, kDebugLogName));
+    } else {
+        QVERIFY(Plant(what, precious));
+    }
+    const QByteArray there = ReadAll(kDebugLogName);
+
+    DebugClear();
+    DebugWrite(DebugRec("After"));
+    QVERIFY(CurOpts().bDebug);
+    QCOMPARE(ReadAll(precious), kPrecious);
+    QCOMPARE(ReadAll(kDebugLogName), there);
+    const QStringList lines = QString::fromLatin1(ReadAll(mine)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[1], QStringLiteral("| OMBRIX"));
+    QCOMPARE(lines[5], QStringLiteral("| Log cleared"));
+    QCOMPARE(lines[7], QStringLiteral("{{ After }}"));
+}
+
+// The log's open and its clearing, each failed through the file layer's
+// seam: the open at start-up, at the Debug menu and at the fiftieth game's
+// reopening, and the emptying by Clear Debug Log. Each is the log's failed
+// open: off, menu hidden, its box where the open is not quiet; what the log
+// held before a failed clear is kept, closing block included.
+void TestDebugLog::openAndClearUnderFaults_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("open at start") << "start" << "open" << EACCES << true;
+    QTest::newRow("open, full disk") << "start" << "open" << ENOSPC << true;
+    QTest::newRow("open at the menu") << "menu" << "open" << EIO << false;
+    QTest::newRow("reopen at the fiftieth game") << "reopen" << "open" << EIO << false;
+    QTest::newRow("empty at clear") << "clear" << "truncate" << EIO << true;
+    QTest::newRow("empty at clear, read-only") << "clear" << "truncate" << EROFS << true;
+}
+
+void TestDebugLog::openAndClearUnderFaults()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, op);
+    QFETCH(int, err);
+    QFETCH(bool, box);
+    GameFixture f;
+    if (step != QLatin1String("start") && step != QLatin1String("menu")) {
+        f.EnableLog();
+        DebugWrite(DebugRec("Before"));
+    }
+    QStringList ops;
+    SetFileOpHook([&ops, op, err](FileOp o, const QByteArray& name) {
+        ops << QString::fromLatin1(FileOpName(o)) + QLatin1Char(' ') + QString::fromLatin1(name);
+        return QLatin1String(FileOpName(o)) == op && name == QFile::encodeName(kDebugLogName) ? err : 0;
+    });
+    if (step == QLatin1String("start")) {
+        CurOpts().bDebug = true;
+        DebugOpen(false, false);
+    } else if (step == QLatin1String("menu")) {
+        CurOpts().bDebug = true;
+        DebugOpen(false, true);
+    } else if (step == QLatin1String("reopen")) {
+        DebugReopenAppend();
+    } else {
+        DebugClear();
+    }
+    SetFileOpHook({});
+    QCOMPARE(ops, QStringList{op + QStringLiteral(" OmbrixDebug.log")});
+    QVERIFY(!CurOpts().bDebug);
+    QVERIFY(!DebugFileIsOpen());
+    QVERIFY(f.view.debugMenuHidden);
+    QCOMPARE(f.view.BoxTitles(), box ? QStringList{QStringLiteral("Error: DebugOpen")} : QStringList());
+    if (step == QLatin1String("clear")) {
+        const QStringList lines = f.LogLines();
+        QVERIFY(lines.contains(QStringLiteral("{{ Before }}")));
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(),
+                            [](const QString& l) { return l.startsWith(QStringLiteral("Exit Program - ")); }));
+        QVERIFY(!lines.contains(QStringLiteral("| Log cleared")));
+    }
 }
 
 void TestDebugLog::startGameRecords()

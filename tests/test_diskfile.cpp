@@ -1,8 +1,11 @@
 // The saves under faults: every operation of the options save and of the
 // webmaster lists' write and load is failed in turn through the file
-// layer's seam; a planted link at the lists' temporary name; a folder whose
-// name is not valid text.
+// layer's seam, also where the stored file is a link to a file in another
+// folder; a planted link at the lists' temporary name; things at the names
+// of a save's new files; leftovers of saves that never finished; links to
+// the stored files; a folder whose name is not valid text.
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,8 +31,27 @@
 namespace {
 
 // The options are saved by Quit, which tells the player of a failure; the
-// lists by their write (after a name or a clear) and their load.
-enum class Save { Options, ListsWrite, ListsLoad };
+// lists by their write (after a name or a clear) and their load. The linked
+// kinds keep the stored file in the folder "dotfiles", linked in by a
+// relative link.
+enum class Save { Options, ListsWrite, ListsLoad, OptionsLinked, ListsWriteLinked };
+
+bool IsLinked(Save save)
+{
+    return save == Save::OptionsLinked || save == Save::ListsWriteLinked;
+}
+
+bool IsOptions(Save save)
+{
+    return save == Save::Options || save == Save::OptionsLinked;
+}
+
+// The random part of a save's new file, made readable: ".XXXXXX.new".
+QString Masked(QString text)
+{
+    static const QRegularExpression random(QStringLiteral("\\.[A-Za-z0-9]{6}\\.new"));
+    return text.replace(random, QStringLiteral(".XXXXXX.new"));
+}
 
 // Sees every operation of the file layer while it lives; fails the
 // failAt-th one (counted from 1) with err.
@@ -44,7 +67,7 @@ public:
     }
     ~OpSeam() { SetFileOpHook({}); }
 
-    QStringList ops;  // "open ombrix.opt.new", ...
+    QStringList ops;  // "open ombrix.opt.Ab12Cd.new", ...
     int failAt = 0;
     int err = EIO;
     std::function<void(FileOp, const QByteArray&)> observe;
@@ -57,14 +80,22 @@ HighScoreRec& Entry(int index)
 
 QString StoredName(Save save)
 {
-    return save == Save::Options ? kOptionsFileName : kHighScoreFileName;
+    return IsOptions(save) ? kOptionsFileName : kHighScoreFileName;
+}
+
+// Where the stored file's bytes are: the link's target for a linked kind.
+QString TargetName(Save save)
+{
+    return IsLinked(save) ? QStringLiteral("dotfiles/") + StoredName(save) : StoredName(save);
 }
 
 QString BoxTitle(Save save)
 {
     switch (save) {
-    case Save::Options: return QStringLiteral("Error: SaveOptions");
-    case Save::ListsWrite: return QStringLiteral("Error: WriteHighScoresError");
+    case Save::Options:
+    case Save::OptionsLinked: return QStringLiteral("Error: SaveOptions");
+    case Save::ListsWrite:
+    case Save::ListsWriteLinked: return QStringLiteral("Error: WriteHighScoresError");
     case Save::ListsLoad: return QStringLiteral("Error: LoadHighScoresError");
     }
     return {};
@@ -75,7 +106,11 @@ QString BoxTitle(Save save)
 // the layer's write buffer, so their saves write as well as flush.
 QByteArray Prepare(Save save)
 {
-    if (save == Save::Options) {
+    if (IsLinked(save)) {
+        // Linked before the first save, which makes the target through it.
+        if (!QDir().mkdir(QStringLiteral("dotfiles")) || !QFile::link(TargetName(save), StoredName(save))) return {};
+    }
+    if (IsOptions(save)) {
         for (int i = 0; i < 12; ++i) {
             ControlProfile cp = CurOpts().cpProfiles[1];
             cp.szName = QStringLiteral("Custom profile %1").arg(i);
@@ -92,18 +127,24 @@ QByteArray Prepare(Save save)
         WriteHighScores();
         Entry(0).szWebmaster = QStringLiteral("Changed");
     }
-    return ReadFile(StoredName(save));
+    // The player's own mode on the linked file, which its saves keep.
+    if (IsLinked(save) && !QFile::setPermissions(TargetName(save), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                       QFileDevice::ReadGroup))
+        return {};
+    return ReadFile(TargetName(save));
 }
 
 void Run(Save save)
 {
     switch (save) {
     case Save::Options:
+    case Save::OptionsLinked:
         // No game in progress: Quit asks nothing.
         gbGameOn = false;
         menQuit_Click();
         break;
-    case Save::ListsWrite: WriteHighScores(); break;
+    case Save::ListsWrite:
+    case Save::ListsWriteLinked: WriteHighScores(); break;
     case Save::ListsLoad: LoadHighScores(); break;
     }
 }
@@ -111,9 +152,28 @@ void Run(Save save)
 // The stored file holds what the save was to write.
 bool HoldsTheNewFile(Save save)
 {
-    const QByteArray now = ReadFile(StoredName(save));
-    if (save == Save::Options) return now == OptionsFileBytes(gopOpts, gnOpt);
+    const QByteArray now = ReadFile(TargetName(save));
+    if (IsOptions(save)) return now == OptionsFileBytes(gopOpts, gnOpt);
     return UnscrambleHighScores(now) == HighScoreListText(gHighScores);
+}
+
+// What the folder holds, "dotfiles/" before the names inside it.
+QStringList AllEntries()
+{
+    QStringList all = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (QFileInfo(QStringLiteral("dotfiles")).isDir())
+        for (const QString& n : QDir(QStringLiteral("dotfiles"))
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            all << QStringLiteral("dotfiles/") + n;
+    return all;
+}
+
+// Everything a save leaves: the stored file, and the link to it and the
+// folder it lies in for a linked kind.
+QStringList ExpectedEntries(Save save)
+{
+    if (!IsLinked(save)) return {StoredName(save)};
+    return {QStringLiteral("dotfiles"), StoredName(save), TargetName(save)};
 }
 
 unsigned ModeOf(const QString& name)
@@ -123,9 +183,12 @@ unsigned ModeOf(const QString& name)
     return st.st_mode & 07777;
 }
 
-QStringList FolderEntries()
+// A lists file that fails part-way: 30 well-formed entries, scrambled.
+QByteArray DamagedLists()
 {
-    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QByteArray plain;
+    for (int i = 0; i < 30; ++i) plain += QByteArray::number((i + 1) * 10) + ",1,\"Entry " + QByteArray::number(i) + "\"\r\n";
+    return ScrambleHighScores(plain) + "\r\n";
 }
 
 // A clean save, step by step.
@@ -144,60 +207,84 @@ class TestDiskFile : public QObject {
     Q_OBJECT
 
 private slots:
-    // The new file is flushed and synced before it replaces the old one,
-    // and the folder is synced after the rename; the lists' plain text goes
-    // through its temporary file first.
+    // The new file, under a name of its own beside its target, is flushed
+    // and synced before it replaces the old one, and the folder is synced
+    // after the rename; the folder is looked through for leftovers of
+    // earlier saves first; the lists' plain text goes through its temporary
+    // file first; a link is read to find its target.
     void cleanSavesFollowTheProtocol_data()
     {
         QTest::addColumn<int>("save");
         QTest::addColumn<QStringList>("expected");
-        const QStringList opt{"remove ombrix.opt.new", "open ombrix.opt.new", "write ombrix.opt.new",
-                              "flush ombrix.opt.new", "sync ombrix.opt.new", "rename ombrix.opt.new",
-                              "open .", "sync ."};
+        auto replace = [](const QString& dir, const QString& target) {
+            const QString n = target + QStringLiteral(".XXXXXX.new");
+            return QStringList{"list " + dir, "open " + n, "write " + n, "flush " + n, "sync " + n, "rename " + n,
+                               "open " + dir, "sync " + dir};
+        };
         const QStringList temp{"remove Ombrixhscore.tmp", "open Ombrixhscore.tmp", "write Ombrixhscore.tmp",
-                               "flush Ombrixhscore.tmp", "open Ombrixhscore.tmp", "read Ombrixhscore.tmp"};
-        const QStringList dat{"remove Ombrixhscore.dat.new", "open Ombrixhscore.dat.new",
-                              "write Ombrixhscore.dat.new",  "flush Ombrixhscore.dat.new",
-                              "sync Ombrixhscore.dat.new",   "rename Ombrixhscore.dat.new",
-                              "open .",                      "sync ."};
-        QTest::newRow("options") << int(Save::Options) << opt;
-        QTest::newRow("lists write") << int(Save::ListsWrite)
-                                     << temp + QStringList{"remove Ombrixhscore.tmp"} + dat;
+                               "flush Ombrixhscore.tmp", "open Ombrixhscore.tmp", "read Ombrixhscore.tmp",
+                               "remove Ombrixhscore.tmp"};
+        QTest::newRow("options") << int(Save::Options) << replace(".", "ombrix.opt");
+        QTest::newRow("lists write") << int(Save::ListsWrite) << temp + replace(".", "Ombrixhscore.dat");
         QTest::newRow("lists load") << int(Save::ListsLoad)
                                     << QStringList{"open Ombrixhscore.dat", "open Ombrixhscore.dat",
                                                    "read Ombrixhscore.dat"} +
-                                           temp + QStringList{"remove Ombrixhscore.tmp"};
+                                           temp;
+        QTest::newRow("options, linked") << int(Save::OptionsLinked)
+                                         << QStringList{"readlink ombrix.opt"} +
+                                                replace("dotfiles", "dotfiles/ombrix.opt");
+        QTest::newRow("lists write, linked") << int(Save::ListsWriteLinked)
+                                             << temp + QStringList{"readlink Ombrixhscore.dat"} +
+                                                    replace("dotfiles", "dotfiles/Ombrixhscore.dat");
     }
     void cleanSavesFollowTheProtocol()
     {
         QFETCH(int, save);
         QFETCH(QStringList, expected);
-        QCOMPARE(CleanRun(Save(save)), expected);
+        QStringList ops;
+        for (const QString& op : CleanRun(Save(save))) ops << Masked(op);
+        QCOMPARE(ops, expected);
     }
 
     // Each operation of a save fails in turn. The stored file is then the
     // old one byte for byte, or the new one only when the failure came
-    // after the rename; no temporary file is left; the player is told.
+    // after the rename; no temporary file is left; the player is told, with
+    // the path that failed. Two kinds of step do not stop a save: the
+    // lists' temporary copy (the plain text is then taken from memory, and
+    // a load still loads) and the search for leftovers; those saves end as
+    // clean ones do, without a box.
     void everyFailedOperationKeepsTheFileAndIsReported_data()
     {
         QTest::addColumn<int>("save");
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("err");
         QTest::addColumn<bool>("afterRename");
-        const std::pair<Save, const char*> saves[] = {
-            {Save::Options, "options"}, {Save::ListsWrite, "lists write"}, {Save::ListsLoad, "lists load"}};
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QString>("path");
+        const std::pair<Save, const char*> saves[] = {{Save::Options, "options"},
+                                                      {Save::ListsWrite, "lists write"},
+                                                      {Save::ListsLoad, "lists load"},
+                                                      {Save::OptionsLinked, "options linked"},
+                                                      {Save::ListsWriteLinked, "lists write linked"}};
         for (const auto& [save, label] : saves) {
             const QStringList ops = CleanRun(save);
-            const QString stored = save == Save::Options ? QStringLiteral("rename ombrix.opt.new")
-                                                         : QStringLiteral("rename Ombrixhscore.dat.new");
-            const qsizetype renameAt = ops.indexOf(stored);
+            qsizetype renameAt = -1;
+            for (qsizetype i = 0; i < ops.size(); ++i)
+                if (ops[i].startsWith(QLatin1String("rename "))) renameAt = i;
+            const qsizetype lastTempRemove = ops.lastIndexOf(QStringLiteral("remove Ombrixhscore.tmp"));
             for (qsizetype i = 0; i < ops.size(); ++i) {
                 // A full disk shows at a write or a flush; anything else
                 // fails with an input/output error.
                 const bool bData = ops[i].startsWith(QLatin1String("write")) ||
                                    ops[i].startsWith(QLatin1String("flush"));
-                QTest::addRow("%s %02d %s", label, int(i + 1), qPrintable(ops[i]))
-                    << int(save) << int(i + 1) << (bData ? ENOSPC : EIO) << (renameAt >= 0 && i > renameAt);
+                const bool bTemp = ops[i].endsWith(QLatin1String(" Ombrixhscore.tmp")) && i != lastTempRemove;
+                const bool bList = ops[i].startsWith(QLatin1String("list "));
+                // A failed rename is told by the name in the way: the target.
+                QString path = ops[i].section(QLatin1Char(' '), 1);
+                if (ops[i].startsWith(QLatin1String("rename "))) path = TargetName(save);
+                QTest::addRow("%s %02d %s", label, int(i + 1), qPrintable(Masked(ops[i])))
+                    << int(save) << int(i + 1) << (bData ? ENOSPC : EIO) << (renameAt >= 0 && i > renameAt)
+                    << (bTemp || bList) << path;
             }
         }
     }
@@ -207,38 +294,71 @@ private slots:
         QFETCH(int, failAt);
         QFETCH(int, err);
         QFETCH(bool, afterRename);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, path);
         const Save s = Save(save);
         GameFixture fx;
         const QByteArray old = Prepare(s);
         QVERIFY(!old.isEmpty());
         QVERIFY(fx.view.boxes.isEmpty());
+        // What a load of the old file gives.
+        QList<HighScoreRec> table;
+        if (s == Save::ListsLoad) {
+            ResetHighScores();
+            FileError parseErr;
+            QVERIFY(ParseHighScoreList(UnscrambleHighScores(old), gHighScores, parseErr));
+            for (int i = 0; i < 80; ++i) table << Entry(i);
+            ResetHighScores();
+        }
+        QString failedPath;
         {
             OpSeam seam;
             seam.failAt = failAt;
             seam.err = err;
             Run(s);
             QVERIFY(seam.ops.size() >= failAt);
+            failedPath = seam.ops[failAt - 1].section(QLatin1Char(' '), 1);
         }
+        // The new file has a name of this run's own.
+        if (path.endsWith(QLatin1String(".new"))) path = failedPath;
 
-        if (afterRename) {
+        if (s == Save::ListsLoad) {
+            // A load never writes the stored file; a temporary copy that
+            // failed leaves the table loaded all the same.
+            QCOMPARE(ReadFile(StoredName(s)), old);
+            if (goesOn) {
+                QList<HighScoreRec> now;
+                for (int i = 0; i < 80; ++i) now << Entry(i);
+                QCOMPARE(now, table);
+            }
+        } else if (afterRename || goesOn) {
             QVERIFY(HoldsTheNewFile(s));
         } else {
-            QCOMPARE(ReadFile(StoredName(s)), old);
+            QCOMPARE(ReadFile(TargetName(s)), old);
         }
-        QCOMPARE(FolderEntries(), QStringList{StoredName(s)});
+        QCOMPARE(AllEntries(), ExpectedEntries(s));
+        if (IsLinked(s)) {
+            QVERIFY(QFileInfo(StoredName(s)).isSymLink());
+            QCOMPARE(ModeOf(TargetName(s)), 0640u);
+        }
 
+        if (goesOn) {
+            QCOMPARE(fx.view.BoxTitles(), QStringList());
+            return;
+        }
         QCOMPARE(fx.view.BoxTitles(), QStringList{BoxTitle(s)});
         const QString mesg = fx.view.boxes[0].szMesg;
-        if (s == Save::Options) {
+        if (IsOptions(s)) {
             QCOMPARE(mesg, QStringLiteral("Error saving the options file (ombrix.opt).  Your settings of this "
                                           "session could not be kept.\n\nError: ") +
-                               QString::fromLocal8Bit(std::strerror(err)));
+                               path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)));
         } else {
-            QCOMPARE(mesg, err == ENOSPC ? QStringLiteral("Failed to open high score file\nError #61\nDisk full")
-                                         : QStringLiteral("Failed to open high score file\nError #57\n"
-                                                          "Device I/O error"));
+            QCOMPARE(mesg, (err == ENOSPC ? QStringLiteral("Failed to open high score file\nError #61\nDisk full")
+                                          : QStringLiteral("Failed to open high score file\nError #57\n"
+                                                           "Device I/O error")) +
+                               QStringLiteral("\nPath: ") + path);
             // A failed write leaves the table in memory as it was.
-            if (s == Save::ListsWrite) QCOMPARE(Entry(0).szWebmaster, QStringLiteral("Changed"));
+            if (s != Save::ListsLoad) QCOMPARE(Entry(0).szWebmaster, QStringLiteral("Changed"));
         }
     }
 
@@ -334,6 +454,352 @@ private slots:
             }
         }
         QCOMPARE(Entry(0), (HighScoreRec{4200, 3, QStringLiteral("Ann")}));
+    }
+
+    // Nothing standing at a fixed name next to the stored files blocks a
+    // save or a load: not a folder at the old names of the new files, not
+    // a folder or a link at the lists' temporary name. What stands there is
+    // the player's and is left as it is.
+    void nothingAtAFixedNameBlocksASave_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder at ombrix.opt.new") << int(Save::Options) << "ombrix.opt.new" << true;
+        QTest::newRow("link at ombrix.opt.new") << int(Save::Options) << "ombrix.opt.new" << false;
+        QTest::newRow("folder at Ombrixhscore.dat.new, write")
+            << int(Save::ListsWrite) << "Ombrixhscore.dat.new" << true;
+        QTest::newRow("folder at Ombrixhscore.tmp, write") << int(Save::ListsWrite) << "Ombrixhscore.tmp" << true;
+        QTest::newRow("folder at Ombrixhscore.tmp, load") << int(Save::ListsLoad) << "Ombrixhscore.tmp" << true;
+        QTest::newRow("folder at a new file's name, linked")
+            << int(Save::OptionsLinked) << "dotfiles/ombrix.opt.new" << true;
+    }
+    void nothingAtAFixedNameBlocksASave()
+    {
+        QFETCH(int, save);
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        const Save s = Save(save);
+        QTemporaryDir elsewhere;
+        const QString precious = elsewhere.filePath(QStringLiteral("precious.txt"));
+        WriteFile(precious, "the player's own file\n");
+        GameFixture fx;
+        const QByteArray old = Prepare(s);
+        QVERIFY(!old.isEmpty());
+        if (folder) {
+            QVERIFY(QDir().mkdir(name));
+            WriteFile(name + QStringLiteral("/inside"), "kept\n");
+        } else {
+            QVERIFY(QFile::link(precious, name));
+        }
+        if (s == Save::ListsLoad) ResetHighScores();
+
+        Run(s);
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        if (s == Save::ListsLoad) {
+            QCOMPARE(Entry(0).szWebmaster, QStringLiteral("Webmaster number 0 of the old webmaster lists"));
+        } else {
+            QVERIFY(HoldsTheNewFile(s));
+        }
+        QStringList expected = ExpectedEntries(s) + QStringList{name};
+        expected.sort();
+        QStringList now = AllEntries();
+        now.sort();
+        QCOMPARE(now, expected);
+        if (folder) {
+            QCOMPARE(ReadFile(name + QStringLiteral("/inside")), QByteArray("kept\n"));
+        } else {
+            QVERIFY(QFileInfo(name).isSymLink());
+            QCOMPARE(ReadFile(precious), QByteArray("the player's own file\n"));
+        }
+    }
+
+    // New files that saves left behind when they never finished are removed
+    // by the next save of the same file: plain files under a new file's name
+    // (the older fixed name too), unless a save under way holds one. Other
+    // things, and names that only look alike, are left.
+    void leftoversOfUnfinishedSavesAreRemoved_data()
+    {
+        QTest::addColumn<bool>("removalsFail");
+        QTest::newRow("removed") << false;
+        QTest::newRow("removals fail, saves go on") << true;
+    }
+    void leftoversOfUnfinishedSavesAreRemoved()
+    {
+        QFETCH(bool, removalsFail);
+        QTemporaryDir elsewhere;
+        const QString precious = elsewhere.filePath(QStringLiteral("precious.txt"));
+        WriteFile(precious, "the player's own file\n");
+        GameFixture fx;
+        const QStringList gone{"ombrix.opt.Ab12Cd.new", "ombrix.opt.new"};
+        const QStringList listsLeftover{"Ombrixhscore.dat.Zz99Yy.new"};
+        const QStringList kept{"ombrix.opt.Busy00.new", "ombrix.opt.Lk00Lk.new", "ombrix.opt.Qq11Ww.new",
+                               "ombrix.opt.bak",        "ombrix.opt.toolong1.new", "ombrix.opt.ab-12c.new"};
+        for (const QString& n : gone + listsLeftover) WriteFile(n, "left by a crash\n");
+        WriteFile(QStringLiteral("ombrix.opt.Busy00.new"), "a save under way\n");
+        QVERIFY(QFile::link(precious, QStringLiteral("ombrix.opt.Lk00Lk.new")));
+        QVERIFY(QDir().mkdir(QStringLiteral("ombrix.opt.Qq11Ww.new")));
+        for (const char* n : {"ombrix.opt.bak", "ombrix.opt.toolong1.new", "ombrix.opt.ab-12c.new"})
+            WriteFile(QString::fromLatin1(n), "the player's\n");
+        const int busy = ::open("ombrix.opt.Busy00.new", O_RDONLY | O_CLOEXEC);
+        QVERIFY(busy >= 0);
+        QCOMPARE(::flock(busy, LOCK_EX | LOCK_NB), 0);
+
+        {
+            OpSeam seam;
+            seam.err = EIO;
+            if (removalsFail)
+                seam.observe = [&seam](FileOp op, const QByteArray& name) {
+                    seam.failAt = op == FileOp::Remove && name.endsWith(".new") ? int(seam.ops.size()) : 0;
+                };
+            QVERIFY(SaveOptions());
+            WriteHighScores();
+        }
+        ::close(busy);
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        QStringList expected = kept + QStringList{kHighScoreFileName, kOptionsFileName};
+        if (removalsFail) expected += gone + listsLeftover;
+        expected.sort();
+        QStringList now = AllEntries();
+        now.sort();
+        QCOMPARE(now, expected);
+        QCOMPARE(ReadFile(QStringLiteral("ombrix.opt.Busy00.new")), QByteArray("a save under way\n"));
+        QCOMPARE(ReadFile(precious), QByteArray("the player's own file\n"));
+    }
+
+    // A link at a stored file is followed to its target, which is replaced
+    // in its own folder: the link stays as it was, the target holds the new
+    // file with the mode the player gave it, and nothing else is left in
+    // either folder. Links may be relative or absolute, or lead through
+    // another link.
+    void linksToTheStoredFilesAreKept_data()
+    {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<QString>("how");
+        for (bool options : {true, false}) {
+            const char* what = options ? "options" : "lists";
+            for (const char* how : {"relative", "absolute", "through a link", "to a missing file"})
+                QTest::addRow("%s, %s", what, how) << options << QString::fromLatin1(how);
+        }
+    }
+    void linksToTheStoredFilesAreKept()
+    {
+        QFETCH(bool, options);
+        QFETCH(QString, how);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString name = options ? kOptionsFileName : kHighScoreFileName;
+        const QString target = home.filePath(QStringLiteral("dotfiles/") + name);
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("dotfiles")));
+        GameFixture fx;
+        QByteArray linkText;
+        if (how == QLatin1String("relative")) {
+            linkText = QFile::encodeName(QDir::current().relativeFilePath(target));
+        } else if (how == QLatin1String("through a link")) {
+            QVERIFY(QFile::link(target, home.filePath(QStringLiteral("middle"))));
+            linkText = QFile::encodeName(home.filePath(QStringLiteral("middle")));
+        } else {
+            linkText = QFile::encodeName(target);
+        }
+        QCOMPARE(::symlink(linkText.constData(), QFile::encodeName(name).constData()), 0);
+        const bool bExisting = how != QLatin1String("to a missing file");
+        if (bExisting) {
+            WriteFile(target, options ? QByteArray("\"Version\",\"1.0\"\r\n") : QByteArray("old\r\n"));
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0664), 0);
+        }
+
+        if (options) {
+            CurOpts().bGrid = false;
+            gbGameOn = false;
+            menQuit_Click();
+        } else {
+            Entry(0) = HighScoreRec{4200, 3, QStringLiteral("Ann")};
+            WriteHighScores();
+        }
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+
+        char buf[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(name).constData(), buf, sizeof buf);
+        QCOMPARE(QByteArray(buf, n > 0 ? n : 0), linkText);
+        const QByteArray now = ReadFile(target);
+        if (options) {
+            QCOMPARE(now, OptionsFileBytes(gopOpts, gnOpt));
+        } else {
+            QCOMPARE(UnscrambleHighScores(now), HighScoreListText(gHighScores));
+        }
+        // A new target gets the file's own mode.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(ModeOf(target), bExisting ? 0664u : options ? 0600u : unsigned(0666 & ~mask));
+        QCOMPARE(QDir(home.filePath(QStringLiteral("dotfiles"))).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                            QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{name});
+        QStringList here = AllEntries();
+        QCOMPARE(here, QStringList{name});
+    }
+
+    // A link that leads nowhere a file can be written: the save fails, the
+    // box names the path, and the link is left as it was.
+    void linkLeadingNowhereWritableIsReported_data()
+    {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("err");
+        for (bool options : {true, false}) {
+            const char* what = options ? "options" : "lists";
+            const QString n = options ? kOptionsFileName : kHighScoreFileName;
+            QTest::addRow("%s, into a missing folder", what)
+                << options << "missing" << QStringLiteral("nowhere/") + n + QStringLiteral(".XXXXXX.new") << ENOENT;
+            QTest::addRow("%s, through a file", what)
+                << options << "file" << QStringLiteral("plain/") + n + QStringLiteral(".XXXXXX.new") << ENOTDIR;
+            QTest::addRow("%s, in a loop", what) << options << "loop" << QStringLiteral("loop-b") << ELOOP;
+        }
+    }
+    void linkLeadingNowhereWritableIsReported()
+    {
+        QFETCH(bool, options);
+        QFETCH(QString, how);
+        QFETCH(QString, path);
+        QFETCH(int, err);
+        GameFixture fx;
+        const QString name = options ? kOptionsFileName : kHighScoreFileName;
+        QByteArray linkText = QFile::encodeName(path.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/') + name);
+        if (how == QLatin1String("file")) WriteFile(QStringLiteral("plain"), "a file\n");
+        if (how == QLatin1String("loop")) {
+            linkText = "loop-a";
+            QVERIFY(QFile::link(QStringLiteral("loop-b"), QStringLiteral("loop-a")));
+            QVERIFY(QFile::link(QStringLiteral("loop-a"), QStringLiteral("loop-b")));
+        }
+        QCOMPARE(::symlink(linkText.constData(), QFile::encodeName(name).constData()), 0);
+        const QStringList before = AllEntries();
+
+        if (options) {
+            gbGameOn = false;
+            menQuit_Click();
+        } else {
+            WriteHighScores();
+        }
+        QCOMPARE(fx.view.BoxTitles(), QStringList{options ? QStringLiteral("Error: SaveOptions")
+                                                           : QStringLiteral("Error: WriteHighScoresError")});
+        const QString mesg = Masked(fx.view.boxes[0].szMesg);
+        const QString reason = QString::fromLocal8Bit(std::strerror(err));
+        if (options) {
+            QVERIFY2(mesg.endsWith(QStringLiteral("\n\nError: ") + path + QStringLiteral(": ") + reason), qPrintable(mesg));
+        } else {
+            QVERIFY2(mesg.startsWith(QStringLiteral("Failed to open high score file\nError #")), qPrintable(mesg));
+            QVERIFY2(mesg.endsWith(QStringLiteral("\nPath: ") + path), qPrintable(mesg));
+        }
+        QCOMPARE(AllEntries(), before);
+        char buf[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(name).constData(), buf, sizeof buf);
+        QCOMPARE(QByteArray(buf, n > 0 ? n : 0), linkText);
+    }
+
+    // The lists load where their temporary copy cannot be made (a full
+    // disk, a read-only folder): the stored file is unscrambled in memory,
+    // the lists load and show, and once the disk has room again the next
+    // name entered writes every entry back.
+    void listsLoadWithoutTheirTemporaryCopy_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::newRow("full disk") << ENOSPC;
+        QTest::newRow("read-only folder") << EROFS;
+    }
+    void listsLoadWithoutTheirTemporaryCopy()
+    {
+        QFETCH(int, err);
+        GameFixture fx;
+        for (int i = 0; i < 79; ++i)
+            Entry(i) = HighScoreRec{(80 - i) * 100, static_cast<int16_t>(i % 9), QStringLiteral("Player %1").arg(i)};
+        WriteHighScores();
+        QList<HighScoreRec> written;
+        for (int i = 0; i < 80; ++i) written << Entry(i);
+        ResetHighScores();
+        {
+            OpSeam seam;
+            const QByteArray temp = QFile::encodeName(kHighScoreTempName);
+            seam.observe = [&seam, temp, err](FileOp op, const QByteArray& name) {
+                const bool bMakes = name == temp && (op == FileOp::Open || op == FileOp::Write || op == FileOp::Flush);
+                seam.failAt = bMakes ? int(seam.ops.size()) : 0;
+                seam.err = err;
+            };
+            LoadHighScores();
+            QVERIFY(seam.ops.contains(QStringLiteral("open Ombrixhscore.tmp")));
+        }
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        QVERIFY(!QFileInfo::exists(kHighScoreTempName));
+        QList<HighScoreRec> loaded;
+        for (int i = 0; i < 80; ++i) loaded << Entry(i);
+        QCOMPARE(loaded, written);
+
+        // The disk has room again; a name is entered.
+        Entry(79) = HighScoreRec{1, 1, QStringLiteral("Newcomer")};
+        WriteHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        ResetHighScores();
+        LoadHighScores();
+        for (int i = 0; i < 79; ++i) QCOMPARE(Entry(i), written[i]);
+        QCOMPARE(Entry(79), (HighScoreRec{1, 1, QStringLiteral("Newcomer")}));
+    }
+
+    // The load of a damaged lists file with each of its operations failed
+    // in turn, the copy's included: the stored file is never touched, a
+    // copy that exists is whole, the box says whether it was kept, and the
+    // write that follows never replaces the file before a whole copy of it
+    // exists.
+    void damagedListsUnderFaults_data()
+    {
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("err");
+        QStringList ops;
+        {
+            GameFixture fx;
+            WriteFile(kHighScoreFileName, DamagedLists());
+            OpSeam seam;
+            LoadHighScores();
+            ops = seam.ops;
+        }
+        QVERIFY(ops.contains(QStringLiteral("open Ombrixhscore.dat.damaged")));
+        for (qsizetype i = 0; i < ops.size(); ++i) {
+            const bool bData = ops[i].startsWith(QLatin1String("write")) || ops[i].startsWith(QLatin1String("flush"));
+            QTest::addRow("%02d %s", int(i + 1), qPrintable(ops[i])) << int(i + 1) << (bData ? ENOSPC : EIO);
+        }
+    }
+    void damagedListsUnderFaults()
+    {
+        QFETCH(int, failAt);
+        QFETCH(int, err);
+        GameFixture fx;
+        const QByteArray damaged = DamagedLists();
+        WriteFile(kHighScoreFileName, damaged);
+        const QString copy = kHighScoreFileName + QStringLiteral(".damaged");
+        QString failedOp;
+        {
+            OpSeam seam;
+            seam.failAt = failAt;
+            seam.err = err;
+            LoadHighScores();
+            failedOp = seam.ops.value(failAt - 1);
+        }
+        QCOMPARE(ReadFile(kHighScoreFileName), damaged);
+        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
+        const QString mesg = fx.view.boxes[0].szMesg;
+        const bool bKept = mesg.endsWith(QStringLiteral("A copy of the damaged file was kept as ") + copy +
+                                         QLatin1Char('.'));
+        QCOMPARE(QFileInfo::exists(copy), bKept);
+        if (bKept) QCOMPARE(ReadFile(copy), damaged);
+        // Only a failed removal of the temporary file leaves it, until the
+        // next write.
+        if (!failedOp.startsWith(QLatin1String("remove "))) QVERIFY(!QFileInfo::exists(kHighScoreTempName));
+
+        Entry(0) = HighScoreRec{100, 1, QStringLiteral("Next")};
+        WriteHighScores();
+        QCOMPARE(fx.view.boxes.size(), 1);
+        QVERIFY(!QFileInfo::exists(kHighScoreTempName));
+        QCOMPARE(ReadFile(copy), damaged);
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".2")));
+        QVERIFY(HoldsTheNewFile(Save::ListsWrite));
     }
 
     // The saves work in a folder whose name is not valid text: names reach

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -152,39 +153,6 @@ private slots:
                  QByteArray::number(QCoreApplication::applicationPid()));
     }
 
-    // The lock of a game that crashed, where it cannot be removed (as in a
-    // folder that has since become read-only; here it is held locked, which
-    // stops its removal even for the super-user): no lock can be made, and
-    // the game runs without one rather than name a game that has ended.
-    void lockOfAnEndedGameThatCannotBeRemoved()
-    {
-        InFreshFolder folder;
-        qint64 nDead = 0;
-        {
-            OtherGame crashed;
-            QVERIFY(crashed.WaitUntilHeld());
-            nDead = crashed.Pid();
-            crashed.Kill();
-        }
-        QVERIFY(QFileInfo::exists(kFolderLockName));
-        const int fd = ::open(QFile::encodeName(kFolderLockName).constData(), O_RDONLY | O_CLOEXEC);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        const QByteArray lockBefore = ReadFile(kFolderLockName);
-        QCOMPARE(lockBefore.split('\n').value(0), QByteArray::number(nDead));
-
-        FolderLock lock;
-        const FolderLock::State state = lock.Take();
-        const qint64 nOther = lock.OtherPid();
-        ::close(fd);
-        QCOMPARE(int(state), int(FolderLock::State::Unavailable));
-        QCOMPARE(nOther, qint64(0));
-        QCOMPARE(ReadFile(kFolderLockName), lockBefore);
-
-        // Once it can be removed, the next game takes it over.
-        QCOMPARE(int(lock.Take()), int(FolderLock::State::Held));
-    }
-
     void theMessage_data()
     {
         QTest::addColumn<qint64>("pid");
@@ -203,41 +171,150 @@ private slots:
         QCOMPARE(AlreadyRunningText(pid), text);
     }
 
-    // What may stand at the lock's name besides a game's lock. A lock
-    // file without details is a game starting this very moment while it is
-    // new, and broken once it is old. Where no lock can be made, the game
-    // runs without one.
-    void otherThingsAtTheLockName_data()
+    // Whatever stands at the lock's name, a single game always starts and a
+    // second one beside it is always refused; what was there is left as it
+    // was unless it is a plain file, which then names the game; once the
+    // game ends the next one starts. The second game here is a second lock
+    // in this process: the kernel's lock refuses it as it would another
+    // process (the child game above shows that too).
+    void whateverStandsAtTheLockName_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<int>("state");
-        QTest::newRow("empty lock, old") << "old empty" << int(FolderLock::State::Held);
-        QTest::newRow("empty lock, new") << "new empty" << int(FolderLock::State::HeldElsewhere);
-        QTest::newRow("folder") << "folder" << int(FolderLock::State::Unavailable);
-        QTest::newRow("link") << "link" << int(FolderLock::State::Unavailable);
-        QTest::newRow("folder gone") << "gone" << int(FolderLock::State::Unavailable);
+        QTest::addColumn<bool>("named");  // the lock file names the game
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("lock of a crashed game") << "crashed" << true;
+        QTest::newRow("empty file, new") << "new empty" << true;
+        QTest::newRow("empty file, old") << "old empty" << true;
+        QTest::newRow("copied from a running game's folder") << "copied" << true;
+        QTest::newRow("lock from another machine") << "other host" << true;
+        QTest::newRow("file held locked by another program") << "held file" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to nowhere") << "dangling link" << false;
+        QTest::newRow("link to a file elsewhere") << "link" << false;
+        QTest::newRow("hard link to a file elsewhere") << "hard link" << false;
     }
-    void otherThingsAtTheLockName()
+    void whateverStandsAtTheLockName()
     {
         QFETCH(QString, what);
-        QFETCH(int, state);
+        QFETCH(bool, named);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString precious = elsewhere.filePath(QStringLiteral("precious.txt"));
+        WriteFile(precious, "the player's own file\n");
         InFreshFolder folder;
-        if (what.endsWith(QLatin1String("empty"))) WriteFile(kFolderLockName, {});
-        if (what == QLatin1String("old empty")) MakeOld(kFolderLockName);
+        int heldFd = -1;
+        std::optional<OtherGame> running;
+
+        if (what == QLatin1String("crashed")) {
+            OtherGame crashed;
+            QVERIFY(crashed.WaitUntilHeld());
+            crashed.Kill();
+            QVERIFY(QFileInfo::exists(kFolderLockName));
+        } else if (what.endsWith(QLatin1String("empty"))) {
+            WriteFile(kFolderLockName, {});
+            if (what == QLatin1String("old empty")) MakeOld(kFolderLockName);
+        } else if (what == QLatin1String("copied")) {
+            // A game runs in another folder; its lock file is copied here.
+            QVERIFY(QDir::setCurrent(elsewhere.path()));
+            running.emplace();
+            QVERIFY(running->WaitUntilHeld());
+            const QByteArray theirs = ReadFile(kFolderLockName);
+            QVERIFY(QDir::setCurrent(folder.Path()));
+            QCOMPARE(theirs.split('\n').value(0), QByteArray::number(running->Pid()));
+            WriteFile(kFolderLockName, theirs);
+        } else if (what == QLatin1String("other host")) {
+            // Its process number is that of a process that runs here.
+            WriteFile(kFolderLockName, QByteArray::number(qint64(::getppid())) + "\nOmbrix\nelsewhere.example\n");
+        } else if (what == QLatin1String("held file")) {
+            // It names a process that has ended.
+            qint64 nDead = 0;
+            {
+                OtherGame ended;
+                QVERIFY(ended.WaitUntilHeld());
+                nDead = ended.Pid();
+            }
+            WriteFile(kFolderLockName, QByteArray::number(nDead) + "\nOmbrix\nhere\n");
+            heldFd = ::open(QFile::encodeName(kFolderLockName).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(heldFd >= 0);
+            QCOMPARE(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+        } else if (what == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(kFolderLockName));
+        } else if (what == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nowhere")), kFolderLockName));
+        } else if (what == QLatin1String("link")) {
+            QVERIFY(QFile::link(precious, kFolderLockName));
+        } else if (what == QLatin1String("hard link")) {
+            QCOMPARE(::link(QFile::encodeName(precious).constData(), QFile::encodeName(kFolderLockName).constData()),
+                     0);
+        }
+        const QByteArray before = ReadFile(kFolderLockName);
+
+        {
+            FolderLock first;
+            QCOMPARE(int(first.Take()), int(FolderLock::State::Held));
+            QCOMPARE(first.OtherPid(), qint64(0));
+            const qint64 me = QCoreApplication::applicationPid();
+            if (named) {
+                QCOMPARE(ReadFile(kFolderLockName).split('\n').value(0), QByteArray::number(me));
+            } else {
+                QCOMPARE(ReadFile(kFolderLockName), before);
+            }
+
+            FolderLock second;
+            QCOMPARE(int(second.Take()), int(FolderLock::State::HeldElsewhere));
+            QCOMPARE(second.OtherPid(), named ? me : 0);
+        }
+
+        // Left as it was: the folder, the links and the file they reach.
+        QCOMPARE(QFileInfo(kFolderLockName).isDir(), what == QLatin1String("folder"));
+        QCOMPARE(QFileInfo(kFolderLockName).isSymLink(), what.endsWith(QLatin1String("link")) &&
+                                                             what != QLatin1String("hard link"));
+        QCOMPARE(ReadFile(precious), QByteArray("the player's own file\n"));
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("nowhere"))));
+        // A plain lock file that named the game goes with it.
+        if (named) QVERIFY(!QFileInfo::exists(kFolderLockName));
+
+        FolderLock next;
+        QCOMPARE(int(next.Take()), int(FolderLock::State::Held));
+        if (heldFd >= 0) ::close(heldFd);
+    }
+
+    // A folder that has been removed while the game stood in it: the lock
+    // is held all the same, though no file can be made.
+    void folderRemovedUnderTheGame()
+    {
+        InFreshFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("gone")));
+        QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
+        QVERIFY(QDir().rmdir(QDir::currentPath()));
+        FolderLock lock;
+        QCOMPARE(int(lock.Take()), int(FolderLock::State::Held));
+        FolderLock second;
+        QCOMPARE(int(second.Take()), int(FolderLock::State::HeldElsewhere));
+        QCOMPARE(second.OtherPid(), qint64(0));
+    }
+
+    // Two games started together in one folder, again and again, whatever
+    // stands at the lock's name: exactly one of them runs each time.
+    void gamesStartedTogetherNeverBothRun_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+    }
+    void gamesStartedTogetherNeverBothRun()
+    {
+        QFETCH(QString, what);
+        InFreshFolder folder;
         if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(kFolderLockName));
         if (what == QLatin1String("link")) QVERIFY(QFile::link(QStringLiteral("nowhere"), kFolderLockName));
-        if (what == QLatin1String("gone")) {
-            // Nothing can be made in a folder that has been removed, not
-            // even by the super-user.
-            QVERIFY(QDir().mkdir(QStringLiteral("gone")));
-            QVERIFY(QDir::setCurrent(QStringLiteral("gone")));
-            QVERIFY(QDir().rmdir(QDir::currentPath()));
+        for (int round = 0; round < 5; ++round) {
+            OtherGame a, b;
+            const bool aHeld = a.WaitUntilHeld();
+            const bool bHeld = b.WaitUntilHeld();
+            QVERIFY2(aHeld != bHeld, qPrintable(QStringLiteral("round %1: %2 %3").arg(round).arg(aHeld).arg(bHeld)));
         }
-        FolderLock lock;
-        QCOMPARE(int(lock.Take()), state);
-        QCOMPARE(lock.OtherPid(), qint64(0));
-        // A second game in this folder does not stop either.
-        if (state == int(FolderLock::State::Unavailable)) QVERIFY(lock.TakeOrTell());
     }
 };
 

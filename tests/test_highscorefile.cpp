@@ -4,10 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QMap>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "gamefixture.h"
 #include "testfiles.h"
+#include "platform/diskfile.h"
 #include "platform/random.h"
 #include "score/cipher.h"
 #include "score/highscorefile.h"
@@ -15,6 +21,13 @@
 
 namespace {
 
+
+unsigned ModeOf(const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
 
 bool TempFileLeft()
 {
@@ -111,23 +124,27 @@ private slots:
     }
 
     // Any content at all is a stored list: one that does not load is
-    // reported as before, the shortest ones included.
+    // reported as before, the shortest ones included; one that holds more
+    // than a line end is kept as a damaged copy, which the box says.
     void shortestBrokenFilesAreReported_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("one byte") << QByteArray(";");
-        QTest::newRow("line end only") << QByteArray("\r\n");
-        QTest::newRow("a NUL byte") << QByteArray(1, '\0');
+        QTest::addColumn<QString>("copyLine");
+        const QString kept = QStringLiteral("\nA copy of the damaged file was kept as Ombrixhscore.dat.damaged.");
+        QTest::newRow("one byte") << QByteArray(";") << kept;
+        QTest::newRow("line end only") << QByteArray("\r\n") << QString();
+        QTest::newRow("a NUL byte") << QByteArray(1, '\0') << kept;
     }
     void shortestBrokenFilesAreReported()
     {
         QFETCH(QByteArray, stored);
+        QFETCH(QString, copyLine);
         GameFixture fx;
         WriteFile(kHighScoreFileName, stored);
         LoadHighScores();
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
         QCOMPARE(fx.view.boxes[0].szMesg,
-                 QStringLiteral("Failed to open high score file\nError #62\nInput past end of file"));
+                 QStringLiteral("Failed to open high score file\nError #62\nInput past end of file") + copyLine);
         QCOMPARE(fx.view.boxes[0].nButtons, int16_t(0));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
         QCOMPARE(ReadFile(kHighScoreFileName), stored);
@@ -262,28 +279,146 @@ private slots:
         QVERIFY(!TempFileLeft());
     }
 
+    // A folder at the temporary name blocks nothing: the plain text is
+    // taken from memory, the write and the load both work, and the folder,
+    // the player's, is left as it is.
     void temporaryNameTakenByAFolder()
     {
         GameFixture fx;
         Entry(0) = HighScoreRec{900, 5, QStringLiteral("Ann")};
         WriteHighScores();
-        const QByteArray before = ReadFile(kHighScoreFileName);
         QVERIFY(QDir().mkdir(kHighScoreTempName));
 
         Entry(0).szWebmaster = QStringLiteral("Changed");
         WriteHighScores();
-        QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: WriteHighScoresError")});
-        QCOMPARE(fx.view.boxes[0].szMesg,
-                 QStringLiteral("Failed to open high score file\nError #75\nPath/File access error"));
-        QCOMPARE(ReadFile(kHighScoreFileName), before);
-        QCOMPARE(Entry(0).szWebmaster, QStringLiteral("Changed"));  // memory unchanged
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        ResetHighScores();
+        LoadHighScores();
+        QCOMPARE(fx.view.BoxTitles(), QStringList());
+        QCOMPARE(Entry(0), (HighScoreRec{900, 5, QStringLiteral("Changed")}));
+        QVERIFY(QFileInfo(kHighScoreTempName).isDir());
+    }
 
-        fx.view.Clear();
+    // A stored file that fails to load part-way is kept as a copy, byte for
+    // byte, before any write replaces it, under the first free name of
+    // .damaged, .damaged.2, ...; an earlier copy, or anything else at one
+    // of those names, is never overwritten. The load's box says where the
+    // copy is. An empty file (the first start) is no damage.
+    void damagedFileIsKeptBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QStringList>("taken");   // names already in use
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("first") << QStringList() << "Ombrixhscore.dat.damaged";
+        QTest::newRow("second") << QStringList{"Ombrixhscore.dat.damaged"} << "Ombrixhscore.dat.damaged.2";
+        QTest::newRow("fourth") << QStringList{"Ombrixhscore.dat.damaged", "Ombrixhscore.dat.damaged.2",
+                                               "Ombrixhscore.dat.damaged.3"}
+                                << "Ombrixhscore.dat.damaged.4";
+        QTest::newRow("a folder and a link in the way")
+            << QStringList{"folder:Ombrixhscore.dat.damaged", "link:Ombrixhscore.dat.damaged.2"}
+            << "Ombrixhscore.dat.damaged.3";
+    }
+    void damagedFileIsKeptBeforeItIsReplaced()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, keptAs);
+        GameFixture fx;
+        FillEveryCharacter();
+        const QByteArray plain = ExpectedPlainText();
+        qsizetype cut = 0;
+        for (int i = 0; i < 50; ++i) cut = plain.indexOf("\r\n", cut) + 2;
+        const QByteArray damaged = StoredFor(plain.left(cut));
+        WriteFile(kHighScoreFileName, damaged);
+        QMap<QString, QByteArray> before;
+        for (const QString& t : taken) {
+            if (t.startsWith(QLatin1String("folder:"))) {
+                QVERIFY(QDir().mkdir(t.mid(7)));
+            } else if (t.startsWith(QLatin1String("link:"))) {
+                QVERIFY(QFile::link(QStringLiteral("nowhere"), t.mid(5)));
+            } else {
+                WriteFile(t, "an earlier copy " + t.toLatin1());
+                before[t] = ReadFile(t);
+            }
+        }
+
+        ResetHighScores();
         LoadHighScores();
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
-        // The folder is the player's: it is neither a file we leave nor one
-        // we remove.
-        QVERIFY(QFileInfo(kHighScoreTempName).isDir());
+        QCOMPARE(fx.view.boxes[0].szMesg, QStringLiteral("Failed to open high score file\nError #62\n"
+                                                         "Input past end of file\nA copy of the damaged file was "
+                                                         "kept as ") +
+                                              keptAs + QLatin1Char('.'));
+        QCOMPARE(ReadFile(keptAs), damaged);
+        QCOMPARE(ModeOf(keptAs), 0600u);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) QCOMPARE(ReadFile(it.key()), it.value());
+
+        // The write that follows replaces the stored file; the copy stays.
+        Entry(60) = HighScoreRec{5, 1, QStringLiteral("After")};
+        WriteHighScores();
+        QCOMPARE(fx.view.boxes.size(), 1);
+        QCOMPARE(ReadFile(keptAs), damaged);
+        QVERIFY(ReadFile(kHighScoreFileName) != damaged);
+    }
+
+    // Neither a missing file (the first start) nor a line end alone is a
+    // damaged list: no copy is kept. The missing file loads as empty lists
+    // without a box; the line end is reported as it always was.
+    void emptyFileIsNoDamage_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("missing") << QByteArray() << QStringList();
+        QTest::newRow("line end only")
+            << QByteArray("\r\n")
+            << QStringList{QStringLiteral("Failed to open high score file\nError #62\nInput past end of file")};
+    }
+    void emptyFileIsNoDamage()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, boxes);
+        GameFixture fx;
+        if (!stored.isEmpty()) WriteFile(kHighScoreFileName, stored);
+        LoadHighScores();
+        QStringList shown;
+        for (const auto& box : fx.view.boxes) shown << box.szMesg;
+        QCOMPARE(shown, boxes);
+        QStringList entries = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(entries, QStringList{kHighScoreFileName});
+    }
+
+    // Where no copy can be made at the load (a full disk), the box says so,
+    // and the stored file is not replaced until the copy has been made: a
+    // write fails, naming the copy's path, while it cannot be.
+    void damagedFileWithoutRoomForItsCopy()
+    {
+        GameFixture fx;
+        const QByteArray damaged = StoredFor("1500,3,\"Guest\"\r\n");
+        WriteFile(kHighScoreFileName, damaged);
+        const QByteArray copyName = QFile::encodeName(kHighScoreFileName + QStringLiteral(".damaged"));
+        bool full = true;
+        SetFileOpHook([&full, copyName](FileOp op, const QByteArray& name) {
+            return full && name == copyName && (op == FileOp::Write || op == FileOp::Flush) ? ENOSPC : 0;
+        });
+        ResetHighScores();
+        LoadHighScores();
+        Entry(0).szWebmaster = QStringLiteral("Named");
+        WriteHighScores();
+        const QByteArray afterFailedWrite = ReadFile(kHighScoreFileName);
+        full = false;
+        WriteHighScores();
+        SetFileOpHook({});
+
+        QCOMPARE(fx.view.BoxTitles(), (QStringList{QStringLiteral("Error: LoadHighScoresError"),
+                                                   QStringLiteral("Error: WriteHighScoresError")}));
+        QCOMPARE(fx.view.boxes[0].szMesg,
+                 QStringLiteral("Failed to open high score file\nError #62\nInput past end of file\n"
+                                "No copy of the damaged file could be made (Ombrixhscore.dat.damaged: ") +
+                     QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                     QStringLiteral("); it is not replaced until one can be."));
+        QCOMPARE(fx.view.boxes[1].szMesg, QStringLiteral("Failed to open high score file\nError #61\nDisk full\n"
+                                                         "Path: Ombrixhscore.dat.damaged"));
+        QCOMPARE(afterFailedWrite, damaged);
+        QCOMPARE(ReadFile(kHighScoreFileName + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(UnscrambleHighScores(ReadFile(kHighScoreFileName)), HighScoreListText(gHighScores));
     }
 
     void folderThatCannotBeWritten()

@@ -1,5 +1,6 @@
 // The message box: its layout arithmetic in twips, the real box's
 // geometry, and the codes its buttons and keys leave in gnMsgReturn.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "modal.h"
+#include "ui/appsetup.h"
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
 #include "ui/twips.h"
@@ -30,6 +32,7 @@ private slots:
     void returnCodes();
     void titleBarClose_data();
     void titleBarClose();
+    void everyBoxSharesTheGamesIcon();
 };
 
 void TestUiMsgBox::layout_data()
@@ -310,6 +313,28 @@ void TestUiMsgBox::titleBarClose()
     ShowMsg(QStringLiteral("Closed from the title bar"), static_cast<int16_t>(buttons), QStringLiteral("Title"),
             QString());
     QCOMPARE(int(gnMsgReturn), code);
+}
+
+// Every box carries the one window icon the application holds, the
+// game's, made once: no box makes a picture of its own, and a window
+// manager never shows a blank one (drawn black by some) in its title bar.
+void TestUiMsgBox::everyBoxSharesTheGamesIcon()
+{
+    SetUpApplication();
+    const QIcon game = QApplication::windowIcon();
+    QVERIFY(!game.isNull());
+    QWidget owner;
+    for (int i = 0; i < 3; ++i) {
+        frmMsgBox box(&owner, 11976, QStringLiteral("Message %1").arg(i), int16_t(i == 2 ? 4 : 0),
+                      QStringLiteral("Title"));
+        QCOMPARE(box.windowIcon().cacheKey(), game.cacheKey());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowHandle()->icon().cacheKey(), game.cacheKey());
+    }
+    // The icon shows the game's picture: its tile is opaque.
+    const QImage shown = game.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(shown.pixel(8, 8)), 255);
 }
 
 QTEST_MAIN(TestUiMsgBox)

@@ -1519,6 +1519,18 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Eine Kopie der beschädigten Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>Von der beschädigten Datei konnte keine Kopie angelegt werden (%1); sie wird erst ersetzt, wenn das gelingt.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1518,6 +1518,18 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Se ha guardado una copia del archivo dañado como %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>No se pudo hacer una copia del archivo dañado (%1); no se reemplazará hasta que se pueda hacer.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Ruta: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

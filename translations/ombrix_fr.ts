@@ -1518,6 +1518,18 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Une copie du fichier endommagé a été conservée sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>Impossible de faire une copie du fichier endommagé (%1) ; il ne sera pas remplacé tant qu’une copie n’aura pas pu être faite.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Chemin : %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1518,6 +1518,18 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Una copia del file danneggiato è stata conservata come %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>Non è stato possibile fare una copia del file danneggiato (%1); non verrà sostituito finché non sarà possibile farla.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Percorso: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1518,6 +1518,18 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Uma cópia do arquivo danificado foi guardada como %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>Não foi possível fazer uma cópia do arquivo danificado (%1); ele não será substituído até que isso seja possível.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Caminho: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

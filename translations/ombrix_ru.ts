@@ -1521,6 +1521,18 @@ F1 в игре открывает полную справку; см. также 
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>A copy of the damaged file was kept as %1.</source>
+        <translation>Копия повреждённого файла сохранена как %1.</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
+        <translation>Не удалось сохранить копию повреждённого файла (%1); он не будет заменён, пока копию не удастся сохранить.</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Путь: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1,6 +1,12 @@
+// The log is the game's own file: the trace writer opens it without
+// following a link at its name, only as a regular file with no other name,
+// created readable and writable by its owner alone; Clear Debug Log empties
+// the file the game holds open, never one found again by name.
 #include "debuglog/debuglog.h"
 
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include "platform/textformat.h"
 #include "screen/seam.h"
@@ -20,6 +26,12 @@ void OpenFailed(bool bQuiet)
     View().HideDebugMenu();
 }
 
+void WriteClosingBlock()
+{
+    DebugWriteLines({kTraceStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
+                     QStringLiteral("Exit Program - ") + NowText(), QString()});
+}
+
 } // namespace
 
 void ShowDebugOpenFailed()
@@ -35,22 +47,32 @@ void DebugOpen(bool bClear, bool bQuiet)
 
 void DebugEnd()
 {
-    DebugWriteLines({kTraceStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
-                     QStringLiteral("Exit Program - ") + NowText(), QString()});
+    WriteClosingBlock();
     TraceCloseFile();
 }
 
 void DebugClear()
 {
-    DebugEnd();
-    DebugOpen(true, false);
+    // The file the game holds is emptied in place (writes go to its end);
+    // without one open, a fresh open empties the game's own file.
+    if (DebugFileIsOpen()) {
+        WriteClosingBlock();
+        if (!TraceEmptyFile() || !DebugHeader()) OpenFailed(false);
+    } else {
+        DebugOpen(true, false);
+    }
     if (CurOpts().bDebug) DebugWriteLines({QStringLiteral("| Log cleared"), kTraceBarLine});
 }
 
 void DebugSavePrompt()
 {
-    if (!AskYesNo(QStringLiteral("Would you like to save the existing log file?"),
-                  QStringLiteral("Close Log File"), QStringLiteral("comp-save debug log.mp3")))
+    if (AskYesNo(QStringLiteral("Would you like to save the existing log file?"), QStringLiteral("Close Log File"),
+                 QStringLiteral("comp-save debug log.mp3")))
+        return;
+    // Only the game's own log goes: a link or a folder put at its name
+    // since is left alone.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(kDebugLogName).constData(), &st) == 0 && S_ISREG(st.st_mode))
         QFile::remove(kDebugLogName);
 }
 

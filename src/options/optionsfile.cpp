@@ -246,12 +246,13 @@ bool SaveOptions(QString* szError)
                        .Var(2, QStringLiteral("UBound(gopOpts)"), gnOptMax));
     }
     const QByteArray bytes = OptionsFileBytes(gopOpts, gnOpt);
-    // Written whole under a new name, synced and renamed over the old file,
-    // so a crash or a full disk never leaves a broken file and a failure
-    // keeps the old one. The file holds the password: its owner alone may
-    // read it.
+    // Written whole under a new name, synced and renamed over the old file
+    // (the target of a link at the name, in its own folder), so a crash or a
+    // full disk never leaves a broken file and a failure keeps the old one.
+    // The file holds the password: its owner alone may read it, unless the
+    // player gave a linked file another mode. A failure names its path.
     FileFailure failure;
     if (ReplaceFile(kOptionsFileName, bytes, 0600, failure)) return true;
-    if (szError) *szError = failure.Reason();
+    if (szError) *szError = failure.Path() + QStringLiteral(": ") + failure.Reason();
     return false;
 }

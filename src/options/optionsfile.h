@@ -21,7 +21,8 @@ void LoadOptions();
 // synced to the disk, that then replaces the old one, readable by its owner
 // only. Returns false when any step failed (the old file is then kept, or
 // the new one when only the final sync of the folder failed), with the
-// system's reason in szError when one is asked for.
+// path that failed and the system's reason ("ombrix.opt: Is a directory")
+// in szError when one is asked for.
 bool SaveOptions(QString* szError = nullptr);
 
 // The reader without the file: reads the options text over `opts` (the

@@ -1,12 +1,15 @@
 #include "platform/diskfile.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <dirent.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,12 +168,11 @@ bool StartFreshFile(const QByteArray& name, const QByteArray& bytes, mode_t mode
     return w->Write(bytes, failure) && w->Flush(failure);
 }
 
-// Syncs the current folder, so that a rename in it reaches the disk. A
-// folder that may be written but not read cannot be opened for this, and a
-// file system that cannot sync folders says so; neither is a failure.
-bool SyncFolder(FileFailure& failure)
+// Syncs a folder, so that a rename in it reaches the disk. A folder that
+// may be written but not read cannot be opened for this, and a file system
+// that cannot sync folders says so; neither is a failure.
+bool SyncFolder(const QByteArray& dot, FileFailure& failure)
 {
-    const QByteArray dot(".");
     const int fd = OpenFile(FileOp::Open, dot, O_RDONLY | O_DIRECTORY);
     if (fd < 0) {
         if (errno == EACCES) return true;
@@ -196,6 +198,9 @@ const char* FileOpName(FileOp op)
     case FileOp::Sync: return "sync";
     case FileOp::Rename: return "rename";
     case FileOp::Remove: return "remove";
+    case FileOp::Truncate: return "truncate";
+    case FileOp::List: return "list";
+    case FileOp::ReadLink: return "readlink";
     }
     return "?";
 }
@@ -239,9 +244,9 @@ void SetFileOpHook(FileOpHook hook)
     gHook = std::move(hook);
 }
 
-QString TempNameFor(const QString& name)
+QString FileFailure::Path() const
 {
-    return name + QStringLiteral(".new");
+    return QFile::decodeName(name);
 }
 
 bool ReadFileBytes(const QString& fileName, QByteArray& bytes, FileFailure& failure, bool bFollowLinks)
@@ -299,22 +304,212 @@ bool WriteFreshFile(const QString& fileName, const QByteArray& bytes, mode_t mod
     return ok;
 }
 
-bool ReplaceFile(const QString& fileName, const QByteArray& bytes, mode_t mode, FileFailure& failure)
+bool WriteNewFile(const QString& fileName, const QByteArray& bytes, mode_t mode, FileFailure& failure)
 {
     const QByteArray name = QFile::encodeName(fileName);
-    const QByteArray temp = QFile::encodeName(TempNameFor(fileName));
+    const int fd = CreateExclusive(name, mode);
+    if (fd < 0) return FailErrno(failure, FileOp::Open, name);
     std::optional<FileWriter> w;
-    bool ok = StartFreshFile(temp, bytes, mode, w, failure) && w->Sync(failure) && w->Close(failure);
-    const bool bCreated = w.has_value();
+    w.emplace(fd, name);
+    bool ok = w->Write(bytes, failure) && w->Flush(failure) && w->Sync(failure) && w->Close(failure);
+    w.reset();
+    if (!ok) RemoveQuietly(name);
+    return ok;
+}
+
+int OpenOwnLog(const QString& fileName, bool bClear, mode_t mode, FileFailure& failure)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    // Not blocking at the open: a pipe planted at the name would otherwise
+    // hold the game until something reads it.
+    const int fd = OpenFile(FileOp::Open, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, mode);
+    if (fd < 0) {
+        FailErrno(failure, FileOp::Open, name);
+        return -1;
+    }
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else if (!S_ISREG(st.st_mode)) {
+        err = EINVAL;
+    } else if (st.st_nlink != 1) {
+        err = EMLINK;
+    } else {
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) err = errno;
+    }
+    if (err != 0) {
+        ::close(fd);
+        Fail(failure, FileOp::Open, name, err);
+        return -1;
+    }
+    if (bClear && !TruncateOpenFile(fd, fileName, failure)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool TruncateOpenFile(int fd, const QString& fileName, FileFailure& failure)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    if (!Allowed(FileOp::Truncate, name) || ::ftruncate(fd, 0) != 0)
+        return FailErrno(failure, FileOp::Truncate, name);
+    return true;
+}
+
+QString NewFileName(const QString& base, const QString& suffix)
+{
+    return base + QLatin1Char('.') + suffix + QStringLiteral(".new");
+}
+
+bool IsNewFileName(const QString& base, const QString& candidate)
+{
+    if (candidate == base + QStringLiteral(".new")) return true;
+    if (candidate.size() != base.size() + 11 || !candidate.startsWith(base + QLatin1Char('.')) ||
+        !candidate.endsWith(QStringLiteral(".new")))
+        return false;
+    for (QChar c : QStringView(candidate).mid(base.size() + 1, 6))
+        if (c.unicode() > 127 || !c.isLetterOrNumber()) return false;
+    return true;
+}
+
+bool ResolveLinks(const QString& fileName, QByteArray& path, FileFailure& failure)
+{
+    path = QFile::encodeName(fileName);
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (!Allowed(FileOp::ReadLink, path)) return FailErrno(failure, FileOp::ReadLink, path);
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (n < 0) return FailErrno(failure, FileOp::ReadLink, path);
+        if (n >= target.size()) return Fail(failure, FileOp::ReadLink, path, ENAMETOOLONG);
+        target.truncate(n);
+        if (target.isEmpty()) return Fail(failure, FileOp::ReadLink, path, ENOENT);
+        // A relative target is relative to the link's own folder.
+        const qsizetype slash = path.lastIndexOf('/');
+        if (target.startsWith('/') || slash < 0) {
+            path = target;
+        } else {
+            path = path.left(slash + 1) + target;
+        }
+    }
+    return Fail(failure, FileOp::ReadLink, path, ELOOP);
+}
+
+namespace {
+
+// A path's folder ("." for a bare name) and its last name.
+void SplitPath(const QByteArray& path, QByteArray& dir, QByteArray& base)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        dir = ".";
+        base = path;
+    } else {
+        dir = slash == 0 ? QByteArray("/") : path.left(slash);
+        base = path.mid(slash + 1);
+    }
+}
+
+QByteArray InFolder(const QByteArray& dir, const QByteArray& name)
+{
+    if (dir == ".") return name;
+    return dir.endsWith('/') ? dir + name : dir + '/' + name;
+}
+
+// Removes the new files that saves of base left in the folder when they
+// never finished (the program was killed, the machine went down). A save
+// holds its new file locked while it writes it, so one under way in
+// another game is never taken for a leftover. Nothing here fails a save.
+void RemoveLeftovers(const QByteArray& dir, const QByteArray& base)
+{
+    if (!Allowed(FileOp::List, dir)) return;
+    DIR* d = ::opendir(dir.constData());
+    if (!d) return;
+    const QString baseName = QFile::decodeName(base);
+    QList<QByteArray> found;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (IsNewFileName(baseName, QFile::decodeName(n))) found << InFolder(dir, n);
+    }
+    ::closedir(d);
+    for (const QByteArray& path : std::as_const(found)) {
+        int fd;
+        do {
+            fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            RemoveQuietly(path);
+        ::close(fd);
+    }
+}
+
+// Creates a save's new file beside the target under a name nothing holds,
+// and locks it for the save's length (see RemoveLeftovers).
+int CreateNewFileFor(const QByteArray& dir, const QByteArray& base, mode_t mode, QByteArray& temp)
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QRandomGenerator* rng = QRandomGenerator::system();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(6, 'x');
+        for (char& c : suffix) c = kChars[rng->bounded(62)];
+        temp = InFolder(dir, base + '.' + suffix + ".new");
+        const int fd = CreateExclusive(temp, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+bool ReplaceFile(const QString& fileName, const QByteArray& bytes, mode_t mode, FileFailure& failure)
+{
+    QByteArray target;
+    if (!ResolveLinks(fileName, target, failure)) return false;
+    const bool bLinked = target != QFile::encodeName(fileName);
+    QByteArray dir, base;
+    SplitPath(target, dir, base);
+
+    // A link's target keeps the mode the player gave it.
+    struct stat st {};
+    const bool bKeepMode = bLinked && ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode);
+
+    RemoveLeftovers(dir, base);
+    QByteArray temp;
+    const int fd = CreateNewFileFor(dir, base, mode, temp);
+    if (fd < 0) return FailErrno(failure, FileOp::Open, temp);
+    if (bKeepMode && ::fchmod(fd, st.st_mode & 07777) != 0) {
+        const int err = errno;
+        ::close(fd);
+        RemoveQuietly(temp);
+        return Fail(failure, FileOp::Open, temp, err);
+    }
+    // The lock goes with the file's last descriptor: a second one keeps the
+    // new file marked as in use until it has been renamed.
+    const int marker = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    std::optional<FileWriter> w;
+    w.emplace(fd, temp);
+    bool ok = w->Write(bytes, failure) && w->Flush(failure) && w->Sync(failure) && w->Close(failure);
     w.reset();
     if (ok) {
-        if (!Allowed(FileOp::Rename, temp) || ::rename(temp.constData(), name.constData()) != 0)
-            ok = FailErrno(failure, FileOp::Rename, temp);
+        // A failed rename is told by the name that is in the way.
+        if (!Allowed(FileOp::Rename, temp) || ::rename(temp.constData(), target.constData()) != 0)
+            ok = FailErrno(failure, FileOp::Rename, target);
     }
-    if (!ok) {
-        if (bCreated) RemoveQuietly(temp);
-        return false;
-    }
+    if (!ok) RemoveQuietly(temp);
+    if (marker >= 0) ::close(marker);
+    if (!ok) return false;
     // From here on the new file stands; a failure is still reported.
-    return SyncFolder(failure);
+    return SyncFolder(dir, failure);
 }

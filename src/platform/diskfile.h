@@ -19,9 +19,10 @@
 
 #include "platform/textfields.h"
 
-enum class FileOp : uint8_t { Open, Read, Write, Flush, Sync, Rename, Remove };
+enum class FileOp : uint8_t { Open, Read, Write, Flush, Sync, Rename, Remove, Truncate, List, ReadLink };
 
-// "open", "read", "write", "flush", "sync", "rename", "remove".
+// "open", "read", "write", "flush", "sync", "rename", "remove", "truncate",
+// "list" (a folder's names), "readlink".
 const char* FileOpName(FileOp op);
 
 // A failed operation: which one, on which name, and the system's error.
@@ -35,6 +36,8 @@ struct FileFailure {
     FileError Error() const;
     // The system's own description, e.g. "No space left on device".
     QString Reason() const;
+    // The path that failed, as text.
+    QString Path() const;
 };
 
 // The test seam. The hook is called before each operation with its kind
@@ -63,14 +66,41 @@ bool RemoveFileOrLink(const QString& name, FileFailure& failure);
 // of ours is left at the name.
 bool WriteFreshFile(const QString& name, const QByteArray& bytes, mode_t mode, FileFailure& failure);
 
-// Replaces the stored file by one holding the bytes: they are written to
-// TempNameFor(name) (created as WriteFreshFile does), flushed and synced to
-// the disk, and the temporary file is renamed over the old one; then the
-// folder is synced so that the rename lasts. Any failure before the rename
-// leaves the old file exactly as it was and removes the temporary file; a
+// Creates the file where nothing stands at the name (never through a link),
+// with the given mode (narrowed by the umask), and writes, flushes and syncs
+// the bytes. A name already taken fails with EEXIST and is left as it is; a
+// failure after the creation removes what was made.
+bool WriteNewFile(const QString& name, const QByteArray& bytes, mode_t mode, FileFailure& failure);
+
+// Opens a log file of the program's own for writing at its end: never
+// through a symbolic link, and only a regular file with no other name (a
+// hard link would make the log write into another file); created with the
+// mode when missing. With bClear the file is emptied after it has been
+// checked. Returns the descriptor, or -1 with the failure.
+int OpenOwnLog(const QString& name, bool bClear, mode_t mode, FileFailure& failure);
+
+// Empties a file the program holds open (its log), never one found by name.
+bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
+
+// Replaces the stored file by one holding the bytes. A symbolic link at the
+// name is followed to its target, which is replaced in its own folder, so
+// the link stays; a target that exists keeps its mode, a new file gets the
+// given one (narrowed by the umask). The bytes are written to a new file
+// beside the target under a name of its own (NewFileName), created
+// exclusively, flushed and synced, and renamed over the target; then the
+// folder is synced so that the rename lasts. Before that, new files left
+// there by a save that never finished are removed. Any failure before the
+// rename leaves the old file exactly as it was and removes the new file; a
 // failure after it (the folder's sync) leaves the new file in place. Either
-// way the caller hears of it.
+// way the caller hears of it, with the path that failed.
 bool ReplaceFile(const QString& name, const QByteArray& bytes, mode_t mode, FileFailure& failure);
 
-// The name of the new file while ReplaceFile writes it: the name and ".new".
-QString TempNameFor(const QString& name);
+// The name of a save's new file for the stored file base (a bare name):
+// base, a dot, six letters or digits, ".new". IsNewFileName tells such a
+// name (or the older fixed name base + ".new") for the clean-up.
+QString NewFileName(const QString& base, const QString& suffix);
+bool IsNewFileName(const QString& base, const QString& candidate);
+
+// Where a save of the name writes: the name itself, or the file its
+// symbolic links lead to (which need not exist yet).
+bool ResolveLinks(const QString& name, QByteArray& path, FileFailure& failure);

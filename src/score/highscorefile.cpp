@@ -4,13 +4,24 @@
 // failures included. That file holds the names in the clear and is ours
 // alone: whatever stands at its name (a file, or a link planted to make us
 // write elsewhere) is removed first, and it is created anew, exclusively,
-// never through a link, readable by its owner only. The stored file is
-// written whole under a new name and renamed over the old one, so a crash
-// or a full disk keeps the old lists, and every failure is reported.
+// never through a link, readable by its owner only. Where it cannot be made
+// or read back (a full disk, a read-only folder, a folder at its name), the
+// plain text is taken as it is in memory: the copy would have held the same
+// bytes, so the lists load, show and save all the same.
+//
+// The stored file is written whole under a new name and renamed over the
+// old one (through a link to wherever the link leads), so a crash or a full
+// disk keeps the old lists, and every failure is reported with the path
+// that failed. A stored file that fails to load part-way is damaged: a copy
+// of it is kept (Ombrixhscore.dat.damaged, then .damaged.2, ...) before any
+// write can replace it, so no entry it holds is lost to a table that did
+// not come from it.
 #include "score/highscorefile.h"
 
-#include "trace/tracelog.h"
+#include <cerrno>
+
 #include "state/profiles.h"
+#include "trace/tracelog.h"
 #include "platform/diskfile.h"
 #include "score/cipher.h"
 #include "score/highscores.h"
@@ -18,20 +29,25 @@
 
 namespace {
 
-// Any failure of a step: the error to report.
+// Any failure of a step: the error to report, the path that failed (none
+// for a file that does not hold the lists) and a line to add.
 struct Failed {
     FileError err;
+    QString szPath;
+    QString szNote;
 };
 
 void Check(bool ok, const FileFailure& failure)
 {
-    if (!ok) throw Failed{failure.Error()};
+    if (!ok) throw Failed{failure.Error(), failure.Path(), {}};
 }
 
-void Check(bool ok, const FileError& err)
-{
-    if (!ok) throw Failed{err};
-}
+// A stored file that a load could not take in, and of which no copy has
+// been made yet: it is copied before the next write, which fails while it
+// cannot be. gOwed holds its bytes, or is null when it could not even be
+// read (it is read again then).
+bool gbOweCopy = false;
+QByteArray gOwed;
 
 QByteArray ReadAllOf(const QString& name, bool bFollowLinks)
 {
@@ -41,15 +57,74 @@ QByteArray ReadAllOf(const QString& name, bool bFollowLinks)
     return bytes;
 }
 
-void WriteTemp(const QByteArray& bytes)
+// The plain text by way of the temporary file. Where that file cannot be
+// made or read back, the text itself: bMade tells which.
+QByteArray ThroughTemp(const QByteArray& plain, bool& bMade)
 {
     FileFailure failure;
-    Check(WriteFreshFile(kHighScoreTempName, bytes, 0600, failure), failure);
+    QByteArray back;
+    bMade = WriteFreshFile(kHighScoreTempName, plain, 0600, failure) &&
+            ReadFileBytes(kHighScoreTempName, back, failure, false);
+    if (bMade) return back;
+    FileFailure ignored;
+    RemoveFileOrLink(kHighScoreTempName, ignored);
+    return plain;
 }
 
-QByteArray ReadTemp()
+// Keeps a copy of a damaged stored file under the first free name of
+// Ombrixhscore.dat.damaged, .damaged.2, ...; an earlier copy is never
+// overwritten.
+bool KeepDamagedCopy(const QByteArray& stored, QString& keptAs, FileFailure& failure)
 {
-    return ReadAllOf(kHighScoreTempName, false);
+    for (int n = 1; n < 10000; ++n) {
+        keptAs = kHighScoreFileName + QStringLiteral(".damaged");
+        if (n > 1) keptAs += QLatin1Char('.') + QString::number(n);
+        if (WriteNewFile(keptAs, stored, 0600, failure)) return true;
+        if (failure.nErrno != EEXIST) return false;
+    }
+    return false;
+}
+
+// A stored file holds something beyond a line end.
+bool HoldsAnything(const QByteArray& stored)
+{
+    QByteArray content = stored;
+    while (content.endsWith('\n') || content.endsWith('\r')) content.chop(1);
+    return !content.isEmpty();
+}
+
+// Makes the copy a failed load still owes, before a write replaces the file.
+void CopyOwed()
+{
+    if (!gbOweCopy) return;
+    QByteArray stored = gOwed;
+    if (stored.isNull()) {
+        // Read now; where nothing is there, there is nothing to keep.
+        FileFailure failure;
+        if (!ReadFileBytes(kHighScoreFileName, stored, failure) && failure.nErrno != ENOENT) Check(false, failure);
+    }
+    if (HoldsAnything(stored)) {
+        QString keptAs;
+        FileFailure failure;
+        Check(KeepDamagedCopy(stored, keptAs, failure), failure);
+    }
+    gbOweCopy = false;
+    gOwed = QByteArray();
+}
+
+// After a load that failed part-way: a stored file that held anything is
+// damaged and kept. The line the load's box adds about it.
+QString KeepDamaged(const QByteArray& stored)
+{
+    if (!HoldsAnything(stored)) return {};
+    QString keptAs;
+    FileFailure failure;
+    if (KeepDamagedCopy(stored, keptAs, failure))
+        return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
+    gbOweCopy = true;
+    gOwed = stored;
+    return QStringLiteral("No copy of the damaged file could be made (") + failure.Path() +
+           QStringLiteral(": ") + failure.Reason() + QStringLiteral("); it is not replaced until one can be.");
 }
 
 void RemoveTemp()
@@ -71,8 +146,9 @@ DebugRec FileRecord(const QString& szProc, bool bBegin)
     return DebugRec(szProc, bBegin).Var(1, QStringLiteral("File Name"), kHighScoreFileName);
 }
 
-void ReportFailure(const QString& szProc, const QString& szTitle, const FileError& err)
+void ReportFailure(const QString& szProc, const QString& szTitle, const Failed& failed)
 {
+    const FileError& err = failed.err;
     if (DebugOn()) {
         DebugWrite(FileRecord(szProc, false)
                        .Comment(QStringLiteral("Failed to open high score file - Error #") +
@@ -81,7 +157,9 @@ void ReportFailure(const QString& szProc, const QString& szTitle, const FileErro
                    true, true);
     }
     ShowMsg(QStringLiteral("Failed to open high score file\nError #") + QString::number(err.nNumber) +
-                QLatin1Char('\n') + err.szDescription,
+                QLatin1Char('\n') + err.szDescription +
+                (failed.szPath.isEmpty() ? QString() : QStringLiteral("\nPath: ") + failed.szPath) +
+                (failed.szNote.isEmpty() ? QString() : QLatin1Char('\n') + failed.szNote),
             kMsgOk, szTitle, QStringLiteral("powerup2.mp3"));
     CleanUpTemp();
 }
@@ -180,10 +258,15 @@ void LoadHighScores()
 {
     const QString szProc = QStringLiteral("LoadHighScores");
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
+    ForgetUncopiedDamage();
     try {
+        // A file that is there but cannot be read is not replaced by a
+        // write before a copy of it has been made.
+        gbOweCopy = true;
         FileFailure failure;
         Check(CreateFileIfMissing(kHighScoreFileName, failure), failure);
         const QByteArray stored = ReadAllOf(kHighScoreFileName, true);
+        gbOweCopy = false;
         // An empty file is what the first start leaves before any name has
         // been entered: no lists yet, which is no failure. It reads as the
         // 80 empty entries would.
@@ -191,14 +274,13 @@ void LoadHighScores()
             ResetHighScores();
             return;
         }
-        const QByteArray plain = UnscrambleHighScores(stored);
-        WriteTemp(plain + "\r\n");
-        const QByteArray text = ReadTemp();
+        bool bTemp = false;
+        const QByteArray text = ThroughTemp(UnscrambleHighScores(stored) + "\r\n", bTemp);
         FileError err;
-        Check(ParseHighScoreList(text, gHighScores, err), err);
-        RemoveTemp();
+        if (!ParseHighScoreList(text, gHighScores, err)) throw Failed{err, {}, KeepDamaged(stored)};
+        if (bTemp) RemoveTemp();
     } catch (const Failed& failure) {
-        ReportFailure(szProc, QStringLiteral("Error: LoadHighScoresError"), failure.err);
+        ReportFailure(szProc, QStringLiteral("Error: LoadHighScoresError"), failure);
     }
 }
 
@@ -207,13 +289,20 @@ void WriteHighScores()
     const QString szProc = QStringLiteral("WriteHighScores");
     if (DebugOn()) DebugWrite(FileRecord(szProc, true));
     try {
-        WriteTemp(HighScoreListText(gHighScores));
-        const QByteArray plain = ReadTemp();
-        RemoveTemp();
+        CopyOwed();
+        bool bTemp = false;
+        const QByteArray plain = ThroughTemp(HighScoreListText(gHighScores), bTemp);
+        if (bTemp) RemoveTemp();
         const QByteArray stored = ScrambleHighScores(plain) + "\r\n";
         FileFailure failure;
         Check(ReplaceFile(kHighScoreFileName, stored, 0666, failure), failure);
     } catch (const Failed& failure) {
-        ReportFailure(szProc, QStringLiteral("Error: WriteHighScoresError"), failure.err);
+        ReportFailure(szProc, QStringLiteral("Error: WriteHighScoresError"), failure);
     }
+}
+
+void ForgetUncopiedDamage()
+{
+    gbOweCopy = false;
+    gOwed = QByteArray();
 }

@@ -24,3 +24,7 @@ bool ParseHighScoreList(const QByteArray& plain, HighScoreTable& table, FileErro
 // dropped first).
 QByteArray ScrambleHighScores(const QByteArray& plain);
 QByteArray UnscrambleHighScores(const QByteArray& stored);
+
+// Drops the copy of a damaged stored file that a failed load still owes
+// (for tests, with ResetHighScores).
+void ForgetUncopiedDamage();

@@ -5,6 +5,7 @@
 #include "state/gamestate.h"
 #include "state/profiles.h"
 #include "platform/textformat.h"
+#include "score/highscorefile.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "score/webmasterlists.h"
@@ -44,6 +45,7 @@ void ResetHighScores()
             for (auto& e : list) e = HighScoreRec{};
     gnGlobalSlot = 0;
     gnPersonalSlot = 0;
+    ForgetUncopiedDamage();
 }
 
 int32_t TopScore(int16_t nDiff)

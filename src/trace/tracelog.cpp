@@ -2,16 +2,18 @@
 // handle), so a crash leaves the trace up to its last record.
 #include "trace/tracelog.h"
 
-#include <QFile>
-
+#include <cerrno>
 #include <charconv>
+#include <unistd.h>
 
+#include "platform/diskfile.h"
 #include "platform/textformat.h"
 #include "platform/version.h"
 
 namespace {
 
-QFile gLogFile;
+// The open log, -1 when none.
+int gLogFd = -1;
 TraceDumpHook gDumpHook = nullptr;
 
 const QString& kStarLine = kTraceStarLine;
@@ -19,8 +21,17 @@ const QString& kBarLine = kTraceBarLine;
 
 bool WriteRaw(const QByteArray& bytes)
 {
-    if (!gLogFile.isOpen()) return false;
-    return gLogFile.write(bytes) == bytes.size();
+    if (gLogFd < 0) return false;
+    const char* data = bytes.constData();
+    qsizetype size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(gLogFd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
 }
 
 void AppendLine(QByteArray& out, const QString& line)
@@ -132,7 +143,7 @@ void DebugWriteLines(const QStringList& lines)
 
 bool DebugFileIsOpen()
 {
-    return gLogFile.isOpen();
+    return gLogFd >= 0;
 }
 
 void DebugWrite(const DebugRec& rec, bool bSeparator, bool bDumpAll)
@@ -166,16 +177,22 @@ bool DebugHeader()
 
 bool TraceOpenFile(bool bTruncate)
 {
-    gLogFile.close();
-    gLogFile.setFileName(kDebugLogName);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
-                                     (bTruncate ? QIODevice::Truncate : QIODevice::Append);
-    return gLogFile.open(mode);
+    TraceCloseFile();
+    FileFailure failure;
+    gLogFd = OpenOwnLog(kDebugLogName, bTruncate, 0600, failure);
+    return gLogFd >= 0;
+}
+
+bool TraceEmptyFile()
+{
+    FileFailure failure;
+    return gLogFd >= 0 && TruncateOpenFile(gLogFd, kDebugLogName, failure);
 }
 
 void TraceCloseFile()
 {
-    gLogFile.close();
+    if (gLogFd >= 0) ::close(gLogFd);
+    gLogFd = -1;
 }
 
 void InstallTraceDumpHook(TraceDumpHook hook)
@@ -185,5 +202,5 @@ void InstallTraceDumpHook(TraceDumpHook hook)
 
 void DebugResetForTests()
 {
-    gLogFile.close();
+    TraceCloseFile();
 }

@@ -105,9 +105,14 @@ inline const QString kTraceBarLine(64, QLatin1Char('|'));
 // The log file's name, relative to the current directory.
 inline const QString kDebugLogName = QStringLiteral("OmbrixDebug.log");
 
-// The log file's handle: opened for appending or emptied, unbuffered, so a
-// crash leaves the trace up to its last record.
+// The log file's handle: opened for appending or emptied, every write
+// straight to the file, so a crash leaves the trace up to its last record.
+// Only the game's own file is opened: never through a link at its name,
+// only a regular file with no other name, created readable and writable by
+// its owner alone.
 bool TraceOpenFile(bool bTruncate);
+// Empties the file that is open (never one found again by name).
+bool TraceEmptyFile();
 void TraceCloseFile();
 
 // The full state dump that a record asks for (DebugWrite's bDumpAll) is

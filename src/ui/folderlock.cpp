@@ -2,104 +2,175 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
 
 namespace {
 
-// How long a second game waits for the details of a lock that the first
-// one is still writing, and how old a lock without readable details must
-// be before it counts as broken.
+// How long a second game waits for the first one, which has just locked
+// the folder, to write its process into ombrix.lock.
 constexpr int kDetailsWaitMs = 1000;
-constexpr time_t kBrokenAfterSeconds = 5;
 // The main window's width at its design size, which the box wraps at.
 constexpr double kFirstWindowWidthTw = 11976;
 
-struct LockEntry {
-    bool bExists = false;
-    bool bRegular = false;
-    time_t mtime = 0;
-};
-
-LockEntry Inspect(const QString& name)
+int OpenNoInterrupt(const QByteArray& name, int flags, mode_t mode = 0)
 {
-    struct stat st {};
-    LockEntry e;
-    if (::lstat(QFile::encodeName(name).constData(), &st) != 0) return e;
-    e.bExists = true;
-    e.bRegular = S_ISREG(st.st_mode);
-    e.mtime = st.st_mtime;
-    return e;
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
-// The game named in a lock has ended: it ran on this machine and its
-// process is gone.
-bool HasEnded(qint64 nPid, const QString& host)
+bool IsPlainFile(int fd)
 {
-    if (nPid <= 0 || host != QSysInfo::machineHostName()) return false;
-    return ::kill(static_cast<pid_t>(nPid), 0) != 0 && errno == ESRCH;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+// The process named in a lock file that a running game holds locked; 0 for
+// a file that nobody holds (left by a crash, copied from elsewhere, made on
+// another machine), for one naming a process that has ended, for anything
+// that is not a plain file, and for none.
+qint64 LockingPid(int fd)
+{
+    if (!IsPlainFile(fd)) return 0;
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        return 0;
+    }
+    if (errno != EWOULDBLOCK) return 0;
+    char buf[64];
+    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return 0;
+    const QByteArray first = QByteArray(buf, n).split('\n').value(0);
+    bool ok = false;
+    const qint64 pid = first.toLongLong(&ok);
+    if (!ok || pid <= 0) return 0;
+    // A process that has ended holds nothing.
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return 0;
+    return pid;
+}
+
+qint64 HolderPid(const QByteArray& name)
+{
+    const int fd = OpenNoInterrupt(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return 0;
+    const qint64 pid = LockingPid(fd);
+    ::close(fd);
+    return pid;
+}
+
+// Writes this game's process and machine into the lock file, locked for as
+// long as the game holds the folder. Only a plain file of that name is
+// used, never a link and never a file with another name too; without one
+// the folder is held all the same, and a second game is told no process.
+bool WriteDetailsTo(int fd)
+{
+    const QByteArray details = QByteArray::number(QCoreApplication::applicationPid()) + "\nOmbrix\n" +
+                               QSysInfo::machineHostName().toUtf8() + '\n';
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, details.constData(), size_t(details.size()), 0) == details.size();
+}
+
+int WriteDetails(const QByteArray& name)
+{
+    const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
+    if (!IsPlainFile(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    // Kept also when the details cannot be written (a full disk), so that
+    // the file goes with the game.
+    WriteDetailsTo(fd);
+    return fd;
 }
 
 } // namespace
 
-FolderLock::FolderLock(const QString& name) : m_lock(name), m_name(name)
+FolderLock::FolderLock(const QString& name) : m_name(name) {}
+
+FolderLock::~FolderLock()
 {
-    // A lock counts as left behind only when its process has gone, never
-    // for its age: a game may run for days.
-    m_lock.setStaleLockTime(0);
+    Release();
+}
+
+void FolderLock::Release()
+{
+    if (m_nFileFd >= 0) {
+        // The file that names this game goes while the folder is still
+        // held, so the next game makes its own; one put in its place since
+        // is left alone.
+        const QByteArray name = QFile::encodeName(m_name);
+        struct stat mine {}, there {};
+        if (::fstat(m_nFileFd, &mine) == 0 && ::lstat(name.constData(), &there) == 0 &&
+            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+            ::unlink(name.constData());
+        ::close(m_nFileFd);
+        m_nFileFd = -1;
+    }
+    if (m_nFolderFd >= 0) ::close(m_nFolderFd);
+    m_nFolderFd = -1;
 }
 
 FolderLock::State FolderLock::Take()
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        m_nOtherPid = 0;
-        if (m_lock.tryLock(0)) return State::Held;
-        if (m_lock.error() != QLockFile::LockFailedError) return State::Unavailable;
+    Release();
+    m_nOtherPid = 0;
+    const QByteArray name = QFile::encodeName(m_name);
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_name).path());
 
-        // Something stands at the name. A folder or a link there is not a
-        // lock of ours, and no lock can be made.
-        const LockEntry entry = Inspect(m_name);
-        if (!entry.bExists) continue;  // gone meanwhile: try again
-        if (!entry.bRegular) return State::Unavailable;
-
-        // A game that has just made the file may not have written its
-        // details yet; one that is ending may be removing it.
-        QString host, app;
-        bool bGone = false;
-        bool bEnded = false;
-        for (int waited = 0; waited <= kDetailsWaitMs && !bGone; waited += 50) {
-            if (m_lock.getLockInfo(&m_nOtherPid, &host, &app)) {
-                if (!HasEnded(m_nOtherPid, host)) return State::HeldElsewhere;
-                bEnded = true;
-                break;
+    m_nFolderFd = OpenNoInterrupt(folder, O_RDONLY | O_DIRECTORY);
+    if (m_nFolderFd >= 0) {
+        if (::flock(m_nFolderFd, LOCK_EX | LOCK_NB) == 0) {
+            m_nFileFd = WriteDetails(name);
+            return State::Held;
+        }
+        const int err = errno;
+        ::close(m_nFolderFd);
+        m_nFolderFd = -1;
+        if (err == EWOULDBLOCK) {
+            // The holder may have locked the folder an instant ago and not
+            // yet written its process.
+            for (int waited = 0; waited <= kDetailsWaitMs; waited += 50) {
+                m_nOtherPid = HolderPid(name);
+                if (m_nOtherPid > 0) break;
+                QThread::msleep(50);
             }
-            QThread::msleep(50);
-            bGone = !Inspect(m_name).bExists;
-        }
-        if (bEnded) {
-            // tryLock takes over the lock of a game that has ended. One that
-            // still stands after another try cannot be removed (a folder
-            // that has become read-only): no lock can be made here.
-            m_nOtherPid = 0;
-            if (attempt == 0) continue;
-            return State::Unavailable;
-        }
-        if (bGone) continue;
-        // A file without details that is not new is broken (a run that
-        // ended between making it and writing it); it is removed unless a
-        // running game still holds it open.
-        if (std::time(nullptr) - entry.mtime < kBrokenAfterSeconds || !m_lock.removeStaleLockFile())
             return State::HeldElsewhere;
+        }
+        // A file system that cannot lock folders: the lock file alone.
     }
-    return State::HeldElsewhere;
+
+    // Without a lockable folder, the lock file is locked instead; then a
+    // link or a folder at its name leaves no lock to be had.
+    const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return State::Unavailable;
+    if (!IsPlainFile(fd)) {
+        ::close(fd);
+        return State::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool bHeld = errno == EWOULDBLOCK;
+        if (bHeld) m_nOtherPid = LockingPid(fd);
+        ::close(fd);
+        return bHeld ? State::HeldElsewhere : State::Unavailable;
+    }
+    // Held; the details are only for a second game's message.
+    WriteDetailsTo(fd);
+    m_nFileFd = fd;
+    return State::Held;
 }
 
 bool FolderLock::TakeOrTell()

@@ -1,9 +1,14 @@
-// One game per folder: the game holds a lock file in its folder for the
-// whole run, so that two games never rewrite each other's files. The lock
-// is taken in main before anything reads or writes a file of the game.
+// One game per folder: the game holds a lock on its folder for the whole
+// run, so that two games never rewrite each other's files. The lock is the
+// kernel's (flock) on the opened folder itself, so it ends with the process
+// however the game ends, and nothing that stands at ombrix.lock can switch
+// it off or keep it on: a crashed game, a lock file copied from elsewhere
+// or one left by a game on another machine never blocks, and a link or a
+// folder planted at the name never unlocks. The file ombrix.lock only tells
+// a second game which process holds the folder. The lock is taken in main
+// before anything reads or writes a file of the game.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 inline const QString kFolderLockName = QStringLiteral("ombrix.lock");
@@ -17,10 +22,13 @@ public:
     };
 
     explicit FolderLock(const QString& name = kFolderLockName);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-    // Tries to take the lock. A lock left by a game that has ended (or
-    // crashed) is recognised and taken over; one held by a running game is
-    // not, however long it has been held.
+    // Tries to take the lock. A lock ends with its game, however that
+    // ends; one held by a running game is never taken over, however long it
+    // has been held.
     State Take();
 
     // Take; when another game holds the folder the player is told so in a
@@ -33,8 +41,11 @@ public:
     qint64 OtherPid() const { return m_nOtherPid; }
 
 private:
-    QLockFile m_lock;
+    void Release();
+
     QString m_name;
+    int m_nFolderFd = -1;  // the folder, locked while held
+    int m_nFileFd = -1;    // ombrix.lock, locked while it names this game
     qint64 m_nOtherPid = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "ui/frmMsgBox.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -78,18 +78,6 @@ QString MsgBoxText(const QString& szMesg)
     return text;
 }
 
-namespace {
-
-// A window icon that shows nothing: the box has no icon of its own.
-QIcon NoIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    return QIcon(pm);
-}
-
-} // namespace
-
 frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
                      const QString& szTitle)
     : QDialog(owner, kDialogFlags)
@@ -98,7 +86,10 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     // The rule's English texts, in the player's language.
     const QString title = TranslatedMsgTitle(szTitle);
     setWindowTitle(title);
-    setWindowIcon(NoIcon());
+    // The box carries the game's own window icon, the one the application
+    // holds and every box shares: nothing is made per box, and a window
+    // manager that draws a blank icon as a black square shows the game's.
+    setWindowIcon(QApplication::windowIcon());
     setModal(true);
 
     const QFont font = UiFont(false);

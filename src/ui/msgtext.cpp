@@ -171,6 +171,10 @@ constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to overwrite your existing %1 profile?"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Are you sure you want to delete the '%1' control profile?"), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Version %1"), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "A copy of the damaged file was kept as %1."), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "No copy of the damaged file could be made (%1); it is not replaced until one "
+                                    "can be."), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "Path: %1"), false},
 };
 
 struct CompiledTemplate {
