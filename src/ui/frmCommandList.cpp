@@ -15,15 +15,13 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/dialogframe.h"
-#include "ui/language.h"
-
-#include "trace/tracelog.h"
-#include "state/gamestate.h"
-#include "ui/frmSelect.h"
 #include "options/keynames.h"
 #include "options/profileedits.h"
 #include "screen/seam.h"
+#include "trace/tracelog.h"
+#include "ui/dialogframe.h"
+#include "ui/frmSelect.h"
+#include "ui/language.h"
 
 namespace {
 
