@@ -27,11 +27,16 @@ namespace {
 // window has room at its design size, and to the right of it the smaller
 // and high-density screens players have (their sizes in Qt's
 // device-independent pixels, with the device pixel ratio). Set before the
-// application starts, as the platform reads it then.
+// application starts, as the platform reads it then. The file is found in
+// the source tree that CTest names (a build that maps its paths, as the
+// package's does, leaves __FILE__ relative), else beside this file.
 const bool kTestScreens = [] {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen") return false;
-    const QString json = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("screens.json"));
+    const QString sourceDir = qEnvironmentVariable("OMBRIX_SOURCE_DIR");
+    const QString json = sourceDir.isEmpty()
+                             ? QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("screens.json"))
+                             : sourceDir + QStringLiteral("/tests/support/screens.json");
     if (!QFileInfo::exists(json)) return false;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(json));
     return true;
