@@ -92,11 +92,13 @@ def run(binary, display, steps, version, lists):
            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "LC_ALL": "C.UTF-8"}
     proc = subprocess.Popen([binary], cwd=folder, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The main window has the focus before the first key: a key sent while
+    # the window manager is still mapping it would go elsewhere.
     for _ in range(100):
-        if windows(display, proc.pid):
+        if windows(display, proc.pid) and active_title(display) == "Ombrix":
             break
         time.sleep(0.1)
-    settle(display, proc.pid, 0.5)
+    settle(display, proc.pid, 1.5)
     for keys, pause, answer in steps:
         if proc.poll() is not None:
             break
