@@ -16,19 +16,31 @@ const char* const kAnnouncementProperty = "ombrixAnnouncement";
 
 class MapAccessible;
 
-// One cell of the map. It has no object of its own: the table creates it,
-// registers it for a stable identity and deletes it with itself.
-class MapCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A child of the map with no object of its own and no children: a cell or
+// the announcement. The map creates it, registers it for a stable identity
+// and deletes it with itself.
+class MapChildAccessible : public QAccessibleInterface {
 public:
-    MapCellAccessible(MapGrid* grid, int row, int col) : m_grid(grid), m_row(row), m_col(col) {}
+    explicit MapChildAccessible(MapGrid* grid) : m_grid(grid) {}
 
-    bool isValid() const override { return m_grid && m_row < m_grid->Rows() && m_col < m_grid->Cols(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<MapGrid> m_grid;
+};
+
+// One cell of the map.
+class MapCellAccessible final : public MapChildAccessible, public QAccessibleTableCellInterface {
+public:
+    MapCellAccessible(MapGrid* grid, int row, int col) : MapChildAccessible(grid), m_row(row), m_col(col) {}
+
+    bool isValid() const override { return m_grid && m_row < m_grid->Rows() && m_col < m_grid->Cols(); }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !m_grid) return {};
@@ -37,7 +49,6 @@ public:
             .arg(m_row + 1)
             .arg(m_col + 1);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!m_grid) return {};
@@ -67,7 +78,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<MapGrid> m_grid;
     int m_row;
     int m_col;
 };
@@ -161,20 +171,13 @@ private:
 // What the map has just said: a notification inside the map. Its showing
 // is the event a screen reader speaks without the focus moving; its name is
 // the text.
-class AnnouncementAccessible final : public QAccessibleInterface {
+class AnnouncementAccessible final : public MapChildAccessible {
 public:
-    explicit AnnouncementAccessible(MapGrid* grid) : m_grid(grid) {}
+    explicit AnnouncementAccessible(MapGrid* grid) : MapChildAccessible(grid) {}
     void SetText(const QString& text) { m_text = text; }
 
     bool isValid() const override { return m_grid; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
@@ -185,7 +188,6 @@ public:
     }
 
 private:
-    QPointer<MapGrid> m_grid;
     QString m_text;
 };
 
