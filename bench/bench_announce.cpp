@@ -17,9 +17,9 @@
 #include "state/profiles.h"
 #include "platform/random.h"
 #include "score/score.h"
-#include "ui/announcer.h"
+#include "access/announcer.h"
 #include "recordingview.h"
-#include "ui/mapgrid.h"
+#include "widgets/mapgrid.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "score/highscores.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"
-#include "ui/mapgrid.h"
-#include "ui/windowstate.h"
+#include "widgets/mapgrid.h"
+#include "widgets/windowstate.h"
 #include "ui_fixture.h"
 
 namespace {

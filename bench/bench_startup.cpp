@@ -48,8 +48,8 @@
 #include "score/highscores.h"
 #include "ui/appsetup.h"
 #include "ui/frmMain.h"
-#include "ui/language.h"
-#include "ui/mapgrid.h"
+#include "host/language.h"
+#include "widgets/mapgrid.h"
 
 namespace {
 

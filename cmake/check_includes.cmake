@@ -2,8 +2,15 @@
 # include_rules. The tree is a house of floors, and every include points
 # down (or stays in its own folder):
 #
-#   8  main.cpp
-#   7  ui/         every window and widget
+#  11  main.cpp
+#  10  ui/         the windows and dialogs
+#   9  access/     the screen-reader layer: the announcer, the map's table
+#   8  widgets/    the widgets the windows are built of: the map grid, the
+#                  lag bar, dialog frames, pictures, fonts, the window's
+#                  state, the sound player
+#   7  host/       the desktop's services that draw nothing: message texts,
+#                  language loading, the folder lock, key codes, sound
+#                  decoding
 #   6  session/    windowless start-up, New Game, Quit, settings, debug menu
 #   5  engine/  options/
 #   4  debuglog/  score/
@@ -13,7 +20,8 @@
 #
 # Each folder below names the folders it may include; a folder missing from
 # the table is an error too, so a new folder has to be given its floor.
-# Qt Widgets headers are allowed in ui/ and main.cpp alone. The generated
+# Qt Widgets headers are allowed from widgets/ up alone. Each floor is also
+# a library of its own (CMakeLists.txt) that links only the floors below. The generated
 # version header (ombrixversion.h) may be included by platform/ and
 # launcher/. Every broken rule is listed as "file:line: #include ... (why)".
 #
@@ -38,10 +46,14 @@ set(may_score platform trace state screen)
 set(may_engine platform trace state screen debuglog score)
 set(may_options platform trace state screen debuglog)
 set(may_session platform trace state screen debuglog score engine options)
-set(may_ui platform trace state screen debuglog score engine options session)
-set(may_main.cpp platform launcher trace state screen debuglog score engine options session ui)
-set(folders platform launcher trace state screen debuglog score engine options session ui main.cpp)
-set(widgets_allowed ui main.cpp)
+set(may_host platform trace state screen debuglog score engine options session)
+set(may_widgets platform trace state screen debuglog score engine options session host)
+set(may_access platform trace state screen debuglog score engine options session host widgets)
+set(may_ui platform trace state screen debuglog score engine options session host widgets access)
+set(may_main.cpp platform launcher trace state screen debuglog score engine options session host widgets access ui)
+set(folders platform launcher trace state screen debuglog score engine options session host widgets access ui
+    main.cpp)
+set(widgets_allowed widgets access ui main.cpp)
 set(version_header_allowed platform launcher)
 
 set(broken "")

@@ -13,8 +13,10 @@ if(OMBRIX_FUZZ)
   endif()
   set(OMBRIX_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
-  target_compile_options(ombrix_lib PRIVATE -fsanitize=fuzzer-no-link ${OMBRIX_SANITIZERS})
-  target_link_options(ombrix_lib PUBLIC -fsanitize=address,undefined)
+  foreach(floor IN LISTS OMBRIX_FLOORS)
+    target_compile_options(${floor} PRIVATE -fsanitize=fuzzer-no-link ${OMBRIX_SANITIZERS})
+    target_link_options(${floor} PUBLIC -fsanitize=address,undefined)
+  endforeach()
 
   file(GLOB OMBRIX_FUZZERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
   foreach(fuzz_src ${OMBRIX_FUZZERS})

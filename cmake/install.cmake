@@ -36,7 +36,7 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/help/" DESTINATION "${OMBRIX_INSTA
 install(FILES ${OMBRIX_QM_FILES} DESTINATION "${OMBRIX_INSTALL_DATADIR}/translations")
 file(RELATIVE_PATH OMBRIX_TRANSLATIONS_FROM_BINARY "/${OMBRIX_INSTALL_LIBEXECDIR}"
      "/${OMBRIX_INSTALL_DATADIR}/translations")
-target_compile_definitions(ombrix_lib PRIVATE
+target_compile_definitions(ombrix_host PRIVATE
                            OMBRIX_TRANSLATIONS_FROM_BINARY="${OMBRIX_TRANSLATIONS_FROM_BINARY}")
 
 # The installed launcher reaches the binary and the assets by paths relative

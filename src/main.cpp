@@ -4,9 +4,9 @@
 
 #include "launcher/commandline.h"
 #include "ui/appsetup.h"
-#include "ui/folderlock.h"
+#include "host/folderlock.h"
 #include "ui/frmMain.h"
-#include "ui/language.h"
+#include "host/language.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     LoadTranslations();
     // One game per folder, held for the run; taken before any file is read.
     FolderLock folderLock;
-    if (!folderLock.TakeOrTell()) return 1;
+    if (!TakeFolderLockOrTell(folderLock)) return 1;
     SetUpApplication();
 
     frmMain window;

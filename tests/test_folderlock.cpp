@@ -21,7 +21,8 @@
 
 #include "platform/version.h"
 #include "testfiles.h"
-#include "ui/folderlock.h"
+#include "host/folderlock.h"
+#include "ui/appsetup.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -132,7 +133,7 @@ private slots:
                   }},
                   titles);
         FolderLock second;
-        QVERIFY(!second.TakeOrTell());
+        QVERIFY(!TakeFolderLockOrTell(second));
         QCOMPARE(*titles, QStringList{QStringLiteral("Ombrix")});
         QCOMPARE(*text, QStringLiteral("Ombrix is already running from this folder (process %1).  "
                                        "Close it before starting another.")

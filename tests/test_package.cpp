@@ -23,7 +23,7 @@
 #include "ombrixversion.h"
 #include "testfiles.h"
 #include "ui/frmHelp.h"
-#include "ui/soundplayer.h"
+#include "widgets/soundplayer.h"
 
 namespace {
 

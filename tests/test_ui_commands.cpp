@@ -11,7 +11,7 @@
 #include "state/profiles.h"
 #include "score/score.h"
 #include "platform/version.h"
-#include "ui/progbar.h"
+#include "widgets/progbar.h"
 #include "screen/seam.h"
 #include "ui_fixture.h"
 

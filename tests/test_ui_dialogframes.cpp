@@ -16,7 +16,7 @@
 #include "ui/frmCommandList.h"
 #include "ui/frmSelect.h"
 #include "ui/frmHighScore.h"
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
 #include "ui_fixture.h"

@@ -9,10 +9,10 @@
 #include "engine/engine.h"
 #include "state/profiles.h"
 #include "score/score.h"
-#include "ui/cellpictures.h"
-#include "ui/keyinput.h"
-#include "ui/mapgrid.h"
-#include "ui/progbar.h"
+#include "widgets/cellpictures.h"
+#include "host/keyinput.h"
+#include "widgets/mapgrid.h"
+#include "widgets/progbar.h"
 #include "ui_fixture.h"
 
 class TestUiMainWindow : public QObject {

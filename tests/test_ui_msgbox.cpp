@@ -11,9 +11,9 @@
 #include "ui/appsetup.h"
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
-#include "ui/twips.h"
-#include "ui/uifonts.h"
-#include "ui/windowstate.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
+#include "widgets/windowstate.h"
 #include "ui_fixture.h"
 
 class TestUiMsgBox : public QObject {

@@ -2,7 +2,7 @@
 // geometry of its fill, horizontal and vertical, on the real widget.
 #include <QTest>
 
-#include "ui/progbar.h"
+#include "widgets/progbar.h"
 
 class TestUiProgBar : public QObject {
     Q_OBJECT

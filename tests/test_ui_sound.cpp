@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/soundplayer.h"
+#include "widgets/soundplayer.h"
 
 class TestUiSound : public QObject {
     Q_OBJECT

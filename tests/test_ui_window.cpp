@@ -18,11 +18,11 @@
 #include "engine/engine.h"
 #include "state/profiles.h"
 #include "ui/appsetup.h"
-#include "ui/cellpictures.h"
-#include "ui/mapgrid.h"
-#include "ui/progbar.h"
-#include "ui/twips.h"
-#include "ui/windowstate.h"
+#include "widgets/cellpictures.h"
+#include "widgets/mapgrid.h"
+#include "widgets/progbar.h"
+#include "widgets/twips.h"
+#include "widgets/windowstate.h"
 #include "ui_fixture.h"
 
 namespace {

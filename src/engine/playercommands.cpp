@@ -2,7 +2,7 @@
 // Pause, the power-up keys and Link, and MovePlayer with its causes of death.
 // Form_KeyPress is the engine's: it is named, and traced, after the main
 // window's key event that calls it, but the window only hands it the typed
-// character code (ui/keyinput.h).
+// character code (host/keyinput.h).
 #include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "state/profiles.h"

@@ -1,7 +1,7 @@
 // mmcSound, the media player that plays the sound files, as the game drives
 // it: the commands Stop, Close, Open (with the file's path) and Play; one
 // sound at a time. The main window's player decodes and plays the file
-// (ui/soundplayer.h); the tests record the commands.
+// (widgets/soundplayer.h); the tests record the commands.
 #pragma once
 
 #include <QString>

@@ -7,7 +7,10 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "host/folderlock.h"
 #include "platform/version.h"
+#include "screen/seam.h"
+#include "ui/frmMsgBox.h"
 
 namespace {
 
@@ -59,4 +62,16 @@ void SetUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("ombrix"));
     QApplication::setWindowIcon(QIcon(new WindowIconEngine));
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+bool TakeFolderLockOrTell(FolderLock& lock)
+{
+    if (lock.Take() != FolderLock::State::HeldElsewhere) return true;
+    // The game's own message box, as every other message of the game; no
+    // window of the game shows yet, so it has no owner. It wraps at the main
+    // window's width at its design size.
+    constexpr double kFirstWindowWidthTw = 11976;
+    frmMsgBox box(nullptr, kFirstWindowWidthTw, AlreadyRunningText(lock.OtherPid()), kMsgOk, QStringLiteral("Ombrix"));
+    box.Run();
+    return false;
 }

@@ -19,9 +19,9 @@
 #include "options/profileedits.h"
 #include "screen/seam.h"
 #include "trace/tracelog.h"
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 #include "ui/frmSelect.h"
-#include "ui/language.h"
+#include "host/language.h"
 
 namespace {
 

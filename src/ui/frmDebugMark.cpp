@@ -8,7 +8,7 @@
 #include "trace/tracelog.h"
 #include "state/profiles.h"
 #include "platform/textformat.h"
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 
 frmDebugMark::frmDebugMark(QWidget* owner) : QDialog(owner)
 {

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/language.h"
+#include "host/language.h"
 
 frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 {

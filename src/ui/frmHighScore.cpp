@@ -17,9 +17,9 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "ui/language.h"
-#include "ui/dialogframe.h"
-#include "ui/mapaccessible.h"
+#include "host/language.h"
+#include "widgets/dialogframe.h"
+#include "access/mapaccessible.h"
 
 #include "trace/tracelog.h"
 #include "state/profiles.h"

@@ -19,18 +19,18 @@
 
 #include "engine/engine.h"
 #include "session/statedump.h"
-#include "ui/announcer.h"
+#include "access/announcer.h"
 #include "ui/frmHighScore.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMsgBox.h"
-#include "ui/keyinput.h"
-#include "ui/language.h"
-#include "ui/mapgrid.h"
-#include "ui/progbar.h"
-#include "ui/soundplayer.h"
-#include "ui/twips.h"
-#include "ui/uifonts.h"
-#include "ui/windowstate.h"
+#include "host/keyinput.h"
+#include "host/language.h"
+#include "widgets/mapgrid.h"
+#include "widgets/progbar.h"
+#include "widgets/soundplayer.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
+#include "widgets/windowstate.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "ui/frmHelp.h"
 #include "screen/view.h"
 #include "session/session.h"
-#include "ui/soundplayer.h"
-#include "ui/uifonts.h"
-#include "ui/windowstate.h"
+#include "widgets/soundplayer.h"
+#include "widgets/uifonts.h"
+#include "widgets/windowstate.h"
 
 class Announcer;
 class MapGrid;
@@ -78,7 +78,7 @@ public:
     void ConnectMenuCommand(QAction* item, std::function<void()> command);
 
     MapGrid* Grid() const { return m_grdMap; }
-    // What a screen reader hears of the game (ui/announcer.h).
+    // What a screen reader hears of the game (access/announcer.h).
     Announcer* Speech() const { return m_announcer; }
     // The display scale of the strip and the map: 1 at the size SetSize
     // gives.

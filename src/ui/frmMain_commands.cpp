@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "platform/version.h"
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 #include "ui/frmCommandList.h"
 #include "ui/frmHelp.h"
 #include "ui/frmMain.h"

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 #include "screen/seam.h"
-#include "ui/msgtext.h"
-#include "ui/twips.h"
-#include "ui/uifonts.h"
+#include "host/msgtext.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
 
 using namespace MsgBoxTw;
 

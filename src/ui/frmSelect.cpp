@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogframe.h"
+#include "widgets/dialogframe.h"
 
 #include "trace/tracelog.h"
 #include "state/profiles.h"

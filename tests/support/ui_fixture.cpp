@@ -17,8 +17,8 @@
 #include "state/profiles.h"
 #include "platform/random.h"
 #include "score/highscores.h"
-#include "ui/mapgrid.h"
-#include "ui/windowstate.h"
+#include "widgets/mapgrid.h"
+#include "widgets/windowstate.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "state/gamestate.h"
 #include "ui/frmMain.h"
-#include "ui/soundplayer.h"
+#include "widgets/soundplayer.h"
 #include "strayboxguard.h"
 
 // The media player double: keeps the commands it was sent.

@@ -1,4 +1,4 @@
-#include "ui/cellpictures.h"
+#include "widgets/cellpictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

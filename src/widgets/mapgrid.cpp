@@ -1,12 +1,12 @@
-#include "ui/mapgrid.h"
+#include "widgets/mapgrid.h"
 
 #include <QPainter>
 #include <QPaintEvent>
 #include <cmath>
 
-#include "ui/cellpictures.h"
-#include "ui/twips.h"
-#include "ui/windowstate.h"
+#include "widgets/cellpictures.h"
+#include "widgets/twips.h"
+#include "widgets/windowstate.h"
 
 namespace {
 const QColor kLineColor(192, 192, 192);

@@ -1,4 +1,4 @@
-#include "ui/folderlock.h"
+#include "host/folderlock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,16 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ui/frmMsgBox.h"
-#include "screen/seam.h"
 
 namespace {
 
 // How long a second game waits for the first one, which has just locked
 // the folder, to write its process into ombrix.lock.
 constexpr int kDetailsWaitMs = 1000;
-// The main window's width at its design size, which the box wraps at.
-constexpr double kFirstWindowWidthTw = 11976;
 
 int OpenNoInterrupt(const QByteArray& name, int flags, mode_t mode = 0)
 {
@@ -171,16 +167,6 @@ FolderLock::State FolderLock::Take()
     WriteDetailsTo(fd);
     m_nFileFd = fd;
     return State::Held;
-}
-
-bool FolderLock::TakeOrTell()
-{
-    if (Take() != State::HeldElsewhere) return true;
-    // The game's own message box, as every other message of the game; no
-    // window of the game shows yet, so it has no owner.
-    frmMsgBox box(nullptr, kFirstWindowWidthTw, AlreadyRunningText(m_nOtherPid), kMsgOk, QStringLiteral("Ombrix"));
-    box.Run();
-    return false;
 }
 
 QString AlreadyRunningText(qint64 nPid)

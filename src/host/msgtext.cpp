@@ -1,4 +1,4 @@
-#include "ui/msgtext.h"
+#include "host/msgtext.h"
 
 #include <QCoreApplication>
 #include <QList>

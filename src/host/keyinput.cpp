@@ -1,4 +1,4 @@
-#include "ui/keyinput.h"
+#include "host/keyinput.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/announcer.h"
+#include "access/announcer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "score/score.h"
-#include "ui/mapaccessible.h"
-#include "ui/mapgrid.h"
+#include "access/mapaccessible.h"
+#include "widgets/mapgrid.h"
 
 namespace {
 

@@ -31,11 +31,6 @@ public:
     // has been held.
     State Take();
 
-    // Take; when another game holds the folder the player is told so in a
-    // message box and false is returned: the program is then to end without
-    // touching any file. A folder without a lock does not stop the game.
-    bool TakeOrTell();
-
     // The process of the game that holds the folder, 0 when unknown (after
     // Take has returned HeldElsewhere).
     qint64 OtherPid() const { return m_nOtherPid; }

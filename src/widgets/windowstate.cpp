@@ -1,4 +1,4 @@
-#include "ui/windowstate.h"
+#include "widgets/windowstate.h"
 
 #include <QDateTime>
 #include <QDir>

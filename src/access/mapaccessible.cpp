@@ -1,4 +1,4 @@
-#include "ui/mapaccessible.h"
+#include "access/mapaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -6,9 +6,8 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "ui/frmMsgBox.h"
-#include "ui/mapgrid.h"
-#include "ui/progbar.h"
+#include "widgets/mapgrid.h"
+#include "widgets/progbar.h"
 
 namespace {
 

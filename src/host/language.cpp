@@ -1,4 +1,4 @@
-#include "ui/language.h"
+#include "host/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "ui/progbar.h"
+#include "widgets/progbar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/windowstate.h"
+#include "widgets/windowstate.h"
 
 ProgBar::ProgBar(QWidget* parent) : QWidget(parent)
 {
