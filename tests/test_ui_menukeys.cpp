@@ -18,7 +18,7 @@
 namespace {
 
 // How the menu is opened and closed before the game's key.
-enum class Closing { EscapeMenu, EscapeSubmenu, Command, ClickElsewhere, ClickedOpenEscape };
+enum class Closing { EscapeMenu, EscapeSubmenu, Command, ClickElsewhere, ClickFromSubmenu, ClickedOpenEscape };
 
 void Settle()
 {
@@ -92,6 +92,7 @@ void TestUiMenuKeys::letterAfterMenuClosesIsGameKey_data()
         {"Escape out of a submenu, then the menu", Closing::EscapeSubmenu},
         {"a command chosen", Closing::Command},
         {"a click on the map", Closing::ClickElsewhere},
+        {"a click on the map from a submenu", Closing::ClickFromSubmenu},
         {"opened by a click, Escape", Closing::ClickedOpenEscape},
     };
     for (int profile = 1; profile <= 4; ++profile) {
@@ -146,6 +147,12 @@ void TestUiMenuKeys::letterAfterMenuClosesIsGameKey()
         case Closing::ClickElsewhere:
             Key(f, 'o', Qt::AltModifier);
             QCOMPARE(OpenMenu(), QStringLiteral("menOptions"));
+            Click(f, f.window->Grid(), QPoint(40, 40));
+            break;
+        case Closing::ClickFromSubmenu:
+            Key(f, 'o', Qt::AltModifier);
+            Key(f, 'p');
+            QCOMPARE(OpenMenu(), QStringLiteral("menPowerUps"));
             Click(f, f.window->Grid(), QPoint(40, 40));
             break;
         case Closing::ClickedOpenEscape:
