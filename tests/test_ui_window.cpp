@@ -495,8 +495,6 @@ void TestUiWindow::fittingScale_data()
     QTest::addColumn<double>("ceiling");
     QTest::addColumn<double>("scale");
     const QSize design = kDesignClient;
-    const QMargins frame(4, 24, 4, 4);
-    const int menu = 22;
     // Room for the design: scale 1 (the ceiling), or more when asked.
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
     QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
@@ -533,7 +531,7 @@ void TestUiWindow::fitsEveryScreen_data()
     // Each screen of the test platform, with a size larger than any screen
     // and one smaller than the design remembered.
     for (const char* name : {"desktop", "laptop", "netbook", "small", "desktop125", "desktop150", "desktop175",
-                             "desktop200", "desktop250"}) {
+                             "desktop200", "desktop250", "output200"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, 3000x2000").arg(QLatin1String(name))))
             << QString::fromLatin1(name) << QSize(3000, 2000);
         QTest::newRow(qPrintable(QStringLiteral("%1, 300x200").arg(QLatin1String(name))))

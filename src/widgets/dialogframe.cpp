@@ -205,6 +205,19 @@ QRect DialogScreenArea(const QWidget* dialog)
     return s ? s->availableGeometry() : QRect();
 }
 
+QSize DialogRoom(const QWidget* dialog)
+{
+    const QRect area = DialogScreenArea(dialog);
+    if (!area.isValid()) return {};
+    QMargins frame(4, TitleBarHeight(), 4, 4);
+    if (const QWindow* w = dialog ? dialog->windowHandle() : nullptr;
+        w && w->isVisible() && !w->frameMargins().isNull())
+        frame = w->frameMargins();
+    // Wayland's title bars are the toolkit's own, drawn inside the window.
+    if (DrawsOwnDialogTitleBar()) frame.setTop(std::max(frame.top(), TitleBarHeight() + 4));
+    return QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+}
+
 void PlaceOverMainWindow(QWidget* dialog)
 {
     const QRect area = DialogScreenArea(dialog);
