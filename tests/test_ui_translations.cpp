@@ -301,6 +301,52 @@ private slots:
         }
     }
 
+    // A shipped language is its files: besides its .ts, its help page and
+    // glossary, and its own lines in the desktop entry and the AppStream
+    // metadata, every translated key and paragraph the English has.
+    void languageFiles_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void languageFiles()
+    {
+        QFETCH(QString, lang);
+        const QString src = qEnvironmentVariable("OMBRIX_SOURCE_DIR");
+        QVERIFY(QFileInfo(src + QStringLiteral("/assets/help/ombrixhelp.") + lang + QStringLiteral(".html")).isFile());
+        QVERIFY(QFileInfo(src + QStringLiteral("/translations/glossary_") + lang + QStringLiteral(".md")).isFile());
+
+        QFile desktop(src + QStringLiteral("/assets/io.github.ombrix.Ombrix.desktop"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'));
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString prefix = QLatin1String(key) + QLatin1Char('[') + lang + QStringLiteral("]=");
+            const bool found = std::any_of(lines.cbegin(), lines.cend(), [&prefix](const QString& l) {
+                return l.startsWith(prefix) && l.size() > prefix.size();
+            });
+            QVERIFY2(found, qPrintable(prefix));
+        }
+
+        // In the metadata each English summary, paragraph and list item is
+        // followed by its translations.
+        QFile meta(src + QStringLiteral("/assets/io.github.ombrix.Ombrix.metainfo.xml.in"));
+        QVERIFY(meta.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&meta);
+        QMap<QString, int> english, translated;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            const QString name = xml.name().toString();
+            if (name != QLatin1String("summary") && name != QLatin1String("p") && name != QLatin1String("li")) continue;
+            const QString l = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            if (l.isEmpty()) ++english[name];
+            else if (l == lang && !xml.readElementText().trimmed().isEmpty()) ++translated[name];
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(translated, english);
+    }
+
     // The sources hold no text the shipped .ts files lack: lupdate run over
     // them afresh finds every message already there and translated, in
     // every language (a new tr() nobody ran lupdate for fails here).
