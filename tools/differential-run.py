@@ -3,11 +3,14 @@
 write: the debug log (times masked), the options file and the lists file.
 
   tools/differential-run.py OLD_BINARY NEW_BINARY [--games N] [--seed S]
+                            [--new-lang LANG]
 
 Each build runs under Xvfb in a fresh folder, with the wall clock frozen by
 libfaketime so that both draw the same random sites. Keys go in through
-xdotool; every box the game opens is answered with Return. Needs Debian's
-xvfb, openbox, xdotool and faketime.
+xdotool; every box the game opens is answered with Return. With --new-lang
+the second build runs under that LANG, the first under C.UTF-8: what the
+game writes is the same in every language. Needs Debian's xvfb, openbox,
+xdotool and faketime.
 """
 import argparse, os, random, re, shutil, signal, subprocess, sys, tempfile, time
 
@@ -81,7 +84,7 @@ def script(games, seed):
     return steps
 
 
-def run(binary, display, steps, version, lists):
+def run(binary, display, steps, version, lists, lang=None):
     folder = tempfile.mkdtemp(prefix="ombrix-diff-")
     with open(os.path.join(folder, "ombrix.opt"), "wb") as f:
         f.write(OPTIONS % version.encode())
@@ -90,6 +93,10 @@ def run(binary, display, steps, version, lists):
     env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
            "LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-01 12:00:00",
            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "LC_ALL": "C.UTF-8"}
+    if lang:
+        for k in ("LC_ALL", "LANGUAGE", "LC_MESSAGES"):
+            env.pop(k, None)
+        env["LANG"] = lang
     proc = subprocess.Popen([binary], cwd=folder, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # The main window has the focus before the first key: a key sent while
@@ -133,6 +140,7 @@ def main():
     ap.add_argument("--version", default="1.14")
     ap.add_argument("--display", default=":97")
     ap.add_argument("--lists", help="a lists file both runs start with")
+    ap.add_argument("--new-lang", help="the LANG the second build runs under")
     a = ap.parse_args()
     xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -147,7 +155,7 @@ def main():
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         steps = script(a.games, a.seed)
         folders = [run(a.old, a.display, steps, a.version, a.lists),
-                   run(a.new, a.display, steps, a.version, a.lists)]
+                   run(a.new, a.display, steps, a.version, a.lists, a.new_lang)]
     finally:
         wm.terminate()
         xvfb.terminate()
