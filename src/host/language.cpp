@@ -57,7 +57,11 @@ QStringList LanguageCandidates(const QString& uiLanguage)
 // marker text, else the direction of its language's script.
 Qt::LayoutDirection DirectionOf(const QTranslator& translator, const QString& lang)
 {
-    const QString marker = translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    // Qt's own catalogues answer "RTL" here for a right-to-left language.
+    // Named apart, so that lupdate does not make it one of the game's texts.
+    static constexpr char kContext[] = "QGuiApplication";
+    static constexpr char kMarker[] = "QT_LAYOUT_DIRECTION";
+    const QString marker = translator.translate(kContext, kMarker);
     if (marker == QLatin1String("RTL")) return Qt::RightToLeft;
     if (marker == QLatin1String("LTR")) return Qt::LeftToRight;
     return QLocale(lang).textDirection();

@@ -353,7 +353,7 @@ void frmMain::UpdateMinimumSize()
 QRect frmMain::AvailableArea() const
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    return UsableArea(s);
 }
 
 QMargins frmMain::FrameMargins() const

@@ -1,4 +1,5 @@
 #include "widgets/dialogframe.h"
+#include "widgets/windowstate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -202,7 +203,7 @@ QRect DialogScreenArea(const QWidget* dialog)
     if (!main && dialog && dialog->parentWidget()) main = dialog->parentWidget()->window();
     const QScreen* s = main ? main->screen() : nullptr;
     if (!s) s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    return UsableArea(s);
 }
 
 QSize DialogRoom(const QWidget* dialog)
