@@ -211,9 +211,23 @@ QString Boxes(const QFont& font, const QString& text)
         }
         l.setLineWidth(1e6);
         layout.endLayout();
+        // Every glyph is a real one (no .notdef), and the fonts laid out
+        // hold every letter of the line (a font engine that draws boxes of
+        // its own has no such font).
+        QList<QRawFont> fonts;
         for (const QGlyphRun& run : layout.glyphRuns()) {
             const QList<quint32> glyphs = run.glyphIndexes();
             if (glyphs.contains(0u)) missing += QStringLiteral("[") + run.rawFont().familyName() + QStringLiteral("] ");
+            fonts << run.rawFont();
+        }
+        for (const QChar c : line) {
+            if (c.isSpace() || c.category() == QChar::Other_Format || c.isMark()) continue;
+            const bool held = std::any_of(fonts.cbegin(), fonts.cend(),
+                                          [c](const QRawFont& f) { return f.isValid() && f.supportsCharacter(c); });
+            if (!held) {
+                missing += QStringLiteral("[U+%1] ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                break;
+            }
         }
         if (!missing.isEmpty()) return missing + line;
     }
