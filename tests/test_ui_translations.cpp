@@ -665,6 +665,21 @@ private slots:
             QVERIFY(panel->geometry().right() < row->geometry().left());
             lists.close();
         }
+        // The Controls window: the keypad's boxes at their keypad places,
+        // Up/Left on the left, each caption read before (right of) its box.
+        {
+            frmCommandList controls;
+            controls.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&controls));
+            const auto at = [&controls](const char* name) {
+                return controls.findChild<QWidget*>(QLatin1String(name))->geometry();
+            };
+            QVERIFY(at("cmbKey_7").right() < at("cmbKey_8").left());
+            QVERIFY(at("cmbKey_8").right() < at("cmbKey_9").left());
+            QVERIFY(at("cmbKey_1").right() < at("cmbKey_3").left());
+            QVERIFY(at("lblKey_7").left() > at("cmbKey_7").right());
+            controls.close();
+        }
         // The help reads from the right: a page that says dir="rtl", and
         // one that says nothing.
         for (const QByteArray& open : {QByteArray("<html dir=\"rtl\"><body>"), QByteArray("<html><body>")}) {
