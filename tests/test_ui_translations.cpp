@@ -443,10 +443,10 @@ private slots:
         QTest::newRow("Russian plural of few")
             << "ru"
             << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
-            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже посещено 3 сайта?");
+            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже зачищено 3 сайта?");
         QTest::newRow("Russian plural of many")
             << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
-            << QStringLiteral("Отличная работа!  Вы прошли сайт всего за 5 шагов!\nБонусные очки: 1,500!");
+            << QStringLiteral("Отличная работа!  Вы зачистили сайт всего за 5 шагов!\nБонусные очки: 1,500!");
         QTest::newRow("file error, its description translated")
             << "fr"
             << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
