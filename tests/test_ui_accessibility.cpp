@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "debuglog/debuglog.h"
@@ -78,6 +80,23 @@ QStringList FilledCells(UiFixture& f)
     return cells;
 }
 
+// Every key that speaks without being a game key: the look keys, the
+// lists of viruses and infected cells, the review cursor's keys and the
+// verbosity.
+QList<QKeyCombination> LookAndReviewKeys()
+{
+    return {Qt::Key_F7,   Qt::Key_F8,   Qt::Key_F9,  Qt::Key_F10,        Qt::SHIFT | Qt::Key_F7,
+            Qt::SHIFT | Qt::Key_F8,     Qt::Key_Up,  Qt::Key_Down,       Qt::Key_Left,
+            Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,    Qt::Key_PageDown,
+            Qt::Key_F12,  Qt::SHIFT | Qt::Key_F12};
+}
+
+// The texts in whole sentences.
+void SetNormal(UiFixture& f)
+{
+    f.window->Speech()->SetVerbosity(Verbosity::Normal);
+}
+
 void Key(UiFixture& f, char c)
 {
     QTest::keyClick(f.window, c);
@@ -91,6 +110,8 @@ QList<Coord> Pos(std::initializer_list<std::pair<int, int>> l)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Verbosity)
 
 class TestUiAccessibility : public QObject {
     Q_OBJECT
@@ -120,6 +141,13 @@ private slots:
     void announcementFromStates();
     void lookKeys();
     void lookKeysLeaveTraceUnchanged();
+    void reviewCursor_data();
+    void reviewCursor();
+    void reviewCursorStartsOnTansyAfterATurn();
+    void everyVirusAndInfectedCell();
+    void lookKeyAtEachVerbosity_data();
+    void lookKeyAtEachVerbosity();
+    void verbosityCyclesAndIsKept();
     void statusPairs();
     void lagBarNameAndValue();
     void messageBoxShowsOnlyItsControls();
@@ -239,24 +267,30 @@ void TestUiAccessibility::announcement_data()
     QTest::addColumn<QList<Coord>>("infected");
     QTest::addColumn<char>("key");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("terse");
 
     QTest::newRow("move") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '6'
-                          << "Moved right. nearest virus: 13 right; 1 virus left";
+                          << "Moved right. nearest virus: 13 right; 1 virus left"
+                          << "right, near 13 right";
     QTest::newRow("diagonal move") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '7'
-                                   << "Moved up-left. nearest virus: 15 right; 2 viruses left";
+                                   << "Moved up-left. nearest virus: 15 right; 2 viruses left"
+                                   << "up-left, near 15 right";
     QTest::newRow("refused at the edge") << Pos({{0, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '4'
-                                         << "Can't move there";
+                                         << "Can't move there" << "Blocked";
     QTest::newRow("pause") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '5'
-                           << "Paused. nearest virus: 14 right; 2 viruses left";
+                           << "Paused. nearest virus: 14 right; 2 viruses left" << "Paused, near 14 right";
     QTest::newRow("crash") << Pos({{5, 5}}) << Pos({{3, 4}, {3, 6}, {20, 0}}) << QList<Coord>{} << '5'
-                           << "Paused. 2 viruses crashed. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left";
+                           << "Paused. 2 viruses crashed at 1 left. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left"
+                           << "Paused, crash 1 left, +30, near 4 up 14 right, 1 virus left";
     QTest::newRow("died on an infected cell")
         << Pos({{5, 5}}) << Pos({{3, 5}, {20, 0}}) << Pos({{4, 5}}) << '5'
-        << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left";
+        << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left"
+        << "Paused, virus died, +15, near 4 up 14 right, 1 virus left";
     QTest::newRow("power-up key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'a'
-                                  << "Power-ups are not available. nearest virus: 15 right; 1 virus left";
+                                  << "Power-ups are not available. nearest virus: 15 right; 1 virus left"
+                                  << "No power-ups, near 15 right";
     QTest::newRow("unbound key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'A'
-                                 << "No command on this key";
+                                 << "No command on this key" << "No command";
 }
 
 void TestUiAccessibility::announcement()
@@ -266,8 +300,18 @@ void TestUiAccessibility::announcement()
     QFETCH(QList<Coord>, infected);
     QFETCH(char, key);
     QFETCH(QString, spoken);
+    QFETCH(QString, terse);
 
     UiFixture f;
+    // Terse by default.
+    QCOMPARE(f.window->Speech()->CurrentVerbosity(), Verbosity::Terse);
+    PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
+    gEvents.clear();
+    Key(f, key);
+    QCOMPARE(Spoken(), QStringList{terse});
+
+    SetNormal(f);
+    glScore = 0;
     PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
     gEvents.clear();
     Key(f, key);
@@ -288,7 +332,7 @@ void TestUiAccessibility::announcementOfSiteEnds_data()
                                         << "Moved right. Tansy died: a virus reached her. 1 reconnect left. New site: Tansy at ";
     // The last two viruses crash: two bonus boxes, then the site's box.
     QTest::newRow("site hit") << Pos({{3, 4}, {3, 6}}) << '5' << 3
-                              << "Paused. 2 viruses crashed. Score 545, up 545. Site 1 hit. New site: Tansy at ";
+                              << "Paused. 2 viruses crashed at 1 left. Score 545, up 545. Site 1 hit. New site: Tansy at ";
 }
 
 void TestUiAccessibility::announcementOfSiteEnds()
@@ -299,6 +343,7 @@ void TestUiAccessibility::announcementOfSiteEnds()
     QFETCH(QString, start);
 
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), viruses);
     auto titles = std::make_shared<QStringList>();
     AnswerInTurn(QStringList(boxes, QStringLiteral("cmdOK")), titles);
@@ -318,6 +363,7 @@ void TestUiAccessibility::announcementOfGameOver()
     // high score's box, the lists with the name entry, the question. The
     // lists take the score; the announcement says the game as it was played.
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), Pos({{6, 5}, {20, 0}}));
     gnReconnects = 0;
     glScore = 450;
@@ -366,7 +412,7 @@ void TestUiAccessibility::announcementFromStates_data()
     QTest::newRow("game over, then a new game") << "new game"
                                                 << "Moved right. Tansy died: a virus reached her. Game over. New game. "
                                                    "New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
-    QTest::newRow("extra reconnect") << "extra" << "Moved right. 2 viruses crashed. Score 10,030, up 30. Extra reconnect. "
+    QTest::newRow("extra reconnect") << "extra" << "Moved right. 2 viruses crashed at 1 down. Score 10,030, up 30. Extra reconnect. "
                                                    "nearest virus: 2 down; 1 virus left";
     QTest::newRow("caught waiting") << "waiting" << "Waiting until the site ends. Tansy died: a virus caught her waiting. "
                                                     "2 reconnects left. New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
@@ -432,6 +478,7 @@ void TestUiAccessibility::announcementFromStates()
 void TestUiAccessibility::lookKeys()
 {
     UiFixture f;
+    SetNormal(f);
     PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}}), 5);
     gEvents.clear();
     QTest::keyClick(f.window, Qt::Key_F7);
@@ -463,8 +510,9 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
     const qint64 before = log.size();
     const Coord mouse = gctPlayerPos;
     const int16_t moves = gnMoveCount, lag = gnLag;
-    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
-    QCOMPARE(Spoken().size(), 4);
+    const QList<QKeyCombination> keys = LookAndReviewKeys();
+    for (QKeyCombination k : keys) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    QCOMPARE(Spoken().size(), keys.size());
     QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), before);
     QVERIFY(PosEqual(gctPlayerPos, mouse));
     QCOMPARE(gnMoveCount, moves);
@@ -472,6 +520,128 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
     // A game key does write to the trace: the log is being written.
     Key(f, '5');
     QVERIFY(QFile(QStringLiteral("OmbrixDebug.log")).size() > before);
+}
+
+// ---- The review cursor ----
+
+void TestUiAccessibility::reviewCursor_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    // Tansy at row 6, column 6; a virus right of her and one in row 1; an
+    // infected cell above her.
+    QTest::newRow("onto a virus") << QList<QKeyCombination>{Qt::Key_Right}
+                                  << QStringList{"virus, row 6, column 7"};
+    QTest::newRow("onto an infected cell") << QList<QKeyCombination>{Qt::Key_Up}
+                                           << QStringList{"infected cell, row 5, column 6"};
+    QTest::newRow("row's ends") << QList<QKeyCombination>{Qt::Key_Home, Qt::Key_End}
+                                << QStringList{"empty, row 6, column 1", "empty, row 6, column 24"};
+    QTest::newRow("edge stops a step") << QList<QKeyCombination>{Qt::Key_End, Qt::Key_Right}
+                                       << QStringList{"empty, row 6, column 24", "edge, empty, row 6, column 24"};
+    QTest::newRow("column's ends") << QList<QKeyCombination>{Qt::Key_PageUp, Qt::Key_PageDown}
+                                   << QStringList{"empty, row 1, column 6", "empty, row 14, column 6"};
+    QTest::newRow("back to Tansy") << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Left, Qt::Key_F12}
+                                   << QStringList{"empty, row 7, column 6", "empty, row 7, column 5",
+                                                  "Tansy, row 6, column 6"};
+    QTest::newRow("row and column follow the cursor")
+        << QList<QKeyCombination>{Qt::Key_PageUp, Qt::Key_F8, Qt::Key_Right, Qt::Key_F9}
+        << QStringList{"empty, row 1, column 6", "Row 1: virus in column 11", "empty, row 1, column 7",
+                       "Column 7: virus in row 6"};
+}
+
+void TestUiAccessibility::reviewCursor()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QStringList, spoken);
+    UiFixture f([] { CurOpts().bDebug = true; });
+    PlaceOnMap(*f.window, MakePos(5, 5), Pos({{6, 5}, {10, 0}}), Pos({{5, 4}}), 5);
+    const qint64 logSize = QFile(QStringLiteral("OmbrixDebug.log")).size();
+    gEvents.clear();
+    for (QKeyCombination k : keys) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    QCOMPARE(Spoken(), spoken);
+    // Nothing in the game moved and the trace has no new line.
+    QVERIFY(PosEqual(gctPlayerPos, MakePos(5, 5)));
+    QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), logSize);
+}
+
+void TestUiAccessibility::reviewCursorStartsOnTansyAfterATurn()
+{
+    UiFixture f;
+    SetNormal(f);
+    f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
+    QTest::keyClick(f.window, Qt::Key_PageUp);
+    QTest::keyClick(f.window, Qt::Key_Home);
+    QCOMPARE(f.window->Speech()->LastSpoken(), QStringLiteral("empty, row 1, column 1; 5 up, 5 left"));
+    // The keypad's arrows (Num Lock off) are still the game's moves.
+    QTest::keyClick(f.window, Qt::Key_Up, Qt::KeypadModifier);
+    QVERIFY(PosEqual(gctPlayerPos, MakePos(5, 4)));
+    QTest::keyClick(f.window, Qt::Key_Right);
+    QCOMPARE(f.window->Speech()->LastSpoken(), QStringLiteral("empty, row 5, column 7; 1 right"));
+}
+
+void TestUiAccessibility::everyVirusAndInfectedCell()
+{
+    UiFixture f;
+    PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}, {0, 0}}), 5);
+    gEvents.clear();
+    QTest::keyClick(f.window, Qt::Key_F7, Qt::ShiftModifier);
+    QTest::keyClick(f.window, Qt::Key_F8, Qt::ShiftModifier);
+    // Nearest first, in steps; a tie keeps the viruses' order.
+    QCOMPARE(Spoken(), (QStringList{"4 viruses: 3 up; 3 down 3 right; 7 down; 10 right",
+                                    "2 infected: 1 right; 5 up"}));
+    gEvents.clear();
+    PlaceOnMap(*f.window, MakePos(0, 5), {}, {}, 5);
+    QTest::keyClick(f.window, Qt::Key_F7, Qt::ShiftModifier);
+    QTest::keyClick(f.window, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(Spoken(), (QStringList{"no virus", "no infected cell"}));
+}
+
+void TestUiAccessibility::lookKeyAtEachVerbosity_data()
+{
+    QTest::addColumn<Verbosity>("verbosity");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("turn");
+    const QString normal = "Tansy at row 6, column 1. at the edge: left. viruses up: 3 up; right: 10 right; "
+                           "down-right: 3 down, 3 right; down: 7 down. infected cells next to her: right. "
+                           "4 viruses left";
+    QTest::newRow("terse") << Verbosity::Terse << "row 6 column 1, left edge, 4 viruses left, near 3 up"
+                           << "Paused, near 2 up";
+    QTest::newRow("normal") << Verbosity::Normal << normal << "Paused. nearest virus: 2 up; 4 viruses left";
+    QTest::newRow("full") << Verbosity::Full << normal + ". 4 viruses: 3 up; 3 down 3 right; 7 down; 10 right"
+                          << "Paused. nearest virus: 2 up; 4 viruses left. 4 viruses: 2 up; 2 down 2 right; "
+                             "6 down; 9 right";
+}
+
+void TestUiAccessibility::lookKeyAtEachVerbosity()
+{
+    QFETCH(Verbosity, verbosity);
+    QFETCH(QString, where);
+    QFETCH(QString, turn);
+    UiFixture f;
+    f.window->Speech()->SetVerbosity(verbosity);
+    PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}}), 5);
+    gEvents.clear();
+    QTest::keyClick(f.window, Qt::Key_F7);
+    Key(f, '5');
+    QCOMPARE(Spoken(), (QStringList{where, turn}));
+}
+
+void TestUiAccessibility::verbosityCyclesAndIsKept()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("window.conf"));
+    {
+        UiFixture f({}, 7, conf);
+        gEvents.clear();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(f.window, Qt::Key_F12, Qt::ShiftModifier);
+        QCOMPARE(Spoken(), (QStringList{"Speech normal", "Speech full", "Speech terse", "Speech normal"}));
+        QVERIFY(!QFile(QStringLiteral("ombrix.opt")).exists() ||
+                !QFile(QStringLiteral("ombrix.opt")).readAll().contains("erbos"));
+    }
+    QSettings kept(conf, QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("speech/verbosity")).toInt(), 1);
+    UiFixture again({}, 7, conf);
+    QCOMPARE(again.window->Speech()->CurrentVerbosity(), Verbosity::Normal);
 }
 
 // ---- Status strip ----
@@ -514,6 +684,7 @@ void TestUiAccessibility::statusPairs()
 void TestUiAccessibility::lagBarNameAndValue()
 {
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window->NetLagProgBar());
     QCOMPARE(bar->role(), QAccessible::ProgressBar);
@@ -609,8 +780,11 @@ void TestUiAccessibility::accessibilityOffMakesNothing()
     Key(f, '5');
     Key(f, '6');
     Key(f, '+');
-    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
+    const Coord mouse = gctPlayerPos;
+    for (QKeyCombination k : LookAndReviewKeys()) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
     QVERIFY(gEvents.isEmpty());
+    // The review keys are not the game's without a screen reader either.
+    QVERIFY(PosEqual(gctPlayerPos, mouse));
     QVERIFY(f.window->Speech()->LastSpoken().isEmpty());
     QVERIFY(MapAnnouncement(f.window->Grid()).isEmpty());
     QVERIFY(!f.window->Grid()->property("ombrixAnnouncementId").isValid());
