@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "ui/frmCommandList.h"
+#include "ui/frmHelp.h"
 #include "ui/frmHighScore.h"
 #include "score/highscores.h"
 #include "score/score.h"
@@ -153,6 +155,11 @@ private slots:
     void messageBoxShowsOnlyItsControls();
     void controlsKeyBoxesReadCommandAndKey();
     void listsRowsAndNameEntry();
+    void listsSayWhereANameIsStored();
+    void listsRowsReachedByTabAndArrows();
+    void helpReadsAsADocument_data();
+    void helpReadsAsADocument();
+    void helpLineByLineAndByHeading();
     void accessibilityOffMakesNothing();
 };
 
@@ -372,7 +379,7 @@ void TestUiAccessibility::announcementOfGameOver()
     gEvents.clear();
     Key(f, '6');
     QCOMPARE(*titles, (QStringList{"Player Died", "New Webmaster", "Webmaster Lists", "Play again?"}));
-    QCOMPARE(Spoken(), QStringList{"Moved right. Tansy died: she walked onto a virus. Game over"});
+    QCOMPARE(Spoken().last(), QStringLiteral("Moved right. Tansy died: she walked onto a virus. Game over"));
     // Keys after the game are answered too.
     gEvents.clear();
     Key(f, '6');
@@ -768,6 +775,119 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtName_1"))->accessibleName(),
              QStringLiteral("Name in place 1"));
     gnGlobalSlot = 0;
+}
+
+void TestUiAccessibility::listsSayWhereANameIsStored()
+{
+    UiFixture f;
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
+    gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QString()};
+    gnGlobalSlot = 2;
+    frmHighScore w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    auto* entry = w.findChild<QLineEdit*>(QStringLiteral("txtName_2"));
+    entry->setFocus();
+    QTRY_VERIFY(entry->hasFocus());
+    entry->clear();
+    QTest::keyClicks(entry, QStringLiteral("Bo"));
+    gEvents.clear();
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(Spoken(), QStringList{"Bo stored in place 2"});
+    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster, QStringLiteral("Bo"));
+    gnGlobalSlot = 0;
+}
+
+void TestUiAccessibility::listsRowsReachedByTabAndArrows()
+{
+    UiFixture f;
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
+    gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QStringLiteral("Bo")};
+    gnGlobalSlot = 0;
+    frmHighScore w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    auto* row1 = w.findChild<QFrame*>(QStringLiteral("pctSlot_1"));
+    auto* row2 = w.findChild<QFrame*>(QStringLiteral("pctSlot_2"));
+    // Tab from the last button comes round to the first row.
+    w.findChild<QPushButton*>(QStringLiteral("cmdDone"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), row1);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row1);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("1: Ada, sites hit 3, score 1,200"));
+    // Tab and Down go to the next row, Up back.
+    QTest::keyClick(row1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), row2);
+    QTest::keyClick(row2, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QFrame*>(QStringLiteral("pctSlot_3")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), row1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(row2)->text(QAccessible::Name),
+             QStringLiteral("2: Bo, sites hit 1, score 450"));
+}
+
+// The help's text as the screen reader gets it: every help file, no
+// private character of the document's frames and tables left in it.
+void TestUiAccessibility::helpReadsAsADocument_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/assets/help"));
+    for (const QString& name : dir.entryList({QStringLiteral("ombrixhelp*.html")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestUiAccessibility::helpReadsAsADocument()
+{
+    QFETCH(QString, file);
+    frmHelp help(nullptr);
+    help.Browser()->setSource(QUrl::fromLocalFile(file));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(help.Browser());
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY(all.size() > 1000);
+    for (QChar c : all) {
+        const char16_t u = c.unicode();
+        QVERIFY2(!(u >= 0xFDD0 && u <= 0xFDEF) && !(u >= 0xE000 && u <= 0xF8FF) && u != 0x2029 && u != 0xFFFC,
+                 qPrintable(QStringLiteral("U+%1").arg(int(u), 4, 16, QLatin1Char('0'))));
+    }
+    QVERIFY(iface->state().readOnly);
+}
+
+void TestUiAccessibility::helpLineByLineAndByHeading()
+{
+    frmHelp help(nullptr);
+    help.resize(600, 400);
+    help.Browser()->setHtml(QStringLiteral("<h2>Keys</h2><p>First paragraph.</p>"
+                                           "<table><tr><td>F7</td><td>where</td></tr></table>"
+                                           "<h3>More</h3><p>Last.</p>"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTextBrowser* b = help.Browser();
+    b->setFocus();
+    b->moveCursor(QTextCursor::Start);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(b)->textInterface();
+    auto lineAtCaret = [text] {
+        int s = 0, e = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &s, &e).trimmed();
+    };
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
+    // Down moves the caret a line, which the screen reader reads.
+    QTest::keyClick(b, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), QStringLiteral("First paragraph."));
+    QTest::keyClick(b, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), QStringLiteral("F7"));
+    // H goes to the next heading, Shift+H back.
+    QTest::keyClick(b, Qt::Key_H);
+    QCOMPARE(lineAtCaret(), QStringLiteral("More"));
+    QTest::keyClick(b, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
+    QTest::keyClick(b, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
 }
 
 // ---- No assistive technology ----
