@@ -150,6 +150,8 @@ private slots:
     void lookKeyAtEachVerbosity_data();
     void lookKeyAtEachVerbosity();
     void verbosityCyclesAndIsKept();
+    void keypadHintAtStart_data();
+    void keypadHintAtStart();
     void statusPairs();
     void lagBarNameAndValue();
     void messageBoxShowsOnlyItsControls();
@@ -518,6 +520,8 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
     const Coord mouse = gctPlayerPos;
     const int16_t moves = gnMoveCount, lag = gnLag;
     const QList<QKeyCombination> keys = LookAndReviewKeys();
+    QTest::qWait(10);
+    gEvents.clear();
     for (QKeyCombination k : keys) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
     QCOMPARE(Spoken().size(), keys.size());
     QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), before);
@@ -649,6 +653,29 @@ void TestUiAccessibility::verbosityCyclesAndIsKept()
     QCOMPARE(kept.value(QStringLiteral("speech/verbosity")).toInt(), 1);
     UiFixture again({}, 7, conf);
     QCOMPARE(again.window->Speech()->CurrentVerbosity(), Verbosity::Normal);
+}
+
+void TestUiAccessibility::keypadHintAtStart_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("number pad") << 1 << true;
+    QTest::newRow("keyboard left") << 2 << false;
+}
+
+void TestUiAccessibility::keypadHintAtStart()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, hint);
+    gEvents.clear();
+    UiFixture f([profile] { CurOpts().nProfile = int16_t(profile); });
+    QTest::qWait(20);
+    const QStringList said = Spoken().filter(QStringLiteral("Num Lock"));
+    QCOMPARE(said.size(), hint ? 1 : 0);
+    // Once only.
+    Key(f, '5');
+    QTest::qWait(20);
+    QCOMPARE(Spoken().filter(QStringLiteral("Num Lock")).size(), hint ? 1 : 0);
 }
 
 // ---- Status strip ----

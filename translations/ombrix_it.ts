@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>%1 viruses crashed</source>
-        <translation>%1 virus si sono scontrati</translation>
+        <translation type="vanished">%1 virus si sono scontrati</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>
@@ -318,6 +318,138 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -754,6 +886,10 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nome al posto %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

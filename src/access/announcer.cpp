@@ -530,7 +530,15 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     // once the event loop runs.
     for (QAction* item : window->findChildren<QAction*>())
         connect(item, &QAction::triggered, this, &Announcer::SayNewGame, Qt::QueuedConnection);
-    QTimer::singleShot(0, this, [this] { m_nGameNum = gnGameNum; });
+    QTimer::singleShot(0, this, [this] {
+        m_nGameNum = gnGameNum;
+        // The keypad profile under a screen reader: once, at start, what
+        // the keypad needs to reach the game.
+        const ControlProfile* cp = ActiveControlProfile();
+        if (AccessibilityOn() && cp && cp->nMoveUp == '8' && cp->nMoveDown == '2')
+            Speak(Announcer::tr("The keypad plays with Num Lock on; with Num Lock off the screen reader's desktop "
+                                "layout takes it. F1 has the details"));
+    });
 
     // The look commands: function keys that type no character, so that no
     // control profile can bind them and the game never sees them.
