@@ -168,10 +168,6 @@
         <translation>Kein Befehl auf dieser Taste</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation type="vanished">%1 Viren sind zusammengekracht</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Ein Virus ist auf einem infizierten Feld gestorben</translation>
     </message>
@@ -321,135 +317,139 @@
     </message>
     <message>
         <source>row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 Spalte %2</translation>
     </message>
     <message>
         <source>near %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nächster %1</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwarten</translation>
     </message>
     <message>
         <source>Link refused, timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Link verweigert, Timeout</translation>
     </message>
     <message>
         <source>Link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link nach %1</translation>
     </message>
     <message>
         <source>No power-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Power-ups</translation>
     </message>
     <message>
         <source>No command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehl</translation>
     </message>
     <message>
         <source>crash %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash %1</translation>
     </message>
     <message>
         <source>virus died</source>
-        <translation type="unfinished"></translation>
+        <translation>Virus gestorben</translation>
     </message>
     <message>
         <source>%1 viruses died</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viren gestorben</translation>
     </message>
     <message>
         <source>+%L1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%L1</translation>
     </message>
     <message>
         <source>extra reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-Reconnect</translation>
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Site %1 geschafft</translation>
     </message>
     <message>
         <source>dead, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tot, %1</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>neues Spiel</translation>
     </message>
     <message>
         <source>new site, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neue Site, %1</translation>
     </message>
     <message>
         <source>lag timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag im Timeout</translation>
     </message>
     <message>
         <source>lag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag %1</translation>
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viren sind zusammengekracht: %2</translation>
     </message>
     <message>
         <source>top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer Rand</translation>
     </message>
     <message>
         <source>bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>unterer Rand</translation>
     </message>
     <message>
         <source>left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>linker Rand</translation>
     </message>
     <message>
         <source>right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>rechter Rand</translation>
     </message>
     <message>
         <source>%1 viruses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Viren: %2</translation>
     </message>
     <message>
         <source>no infected cell</source>
-        <translation type="unfinished"></translation>
+        <translation>kein infiziertes Feld</translation>
     </message>
     <message>
         <source>%1 infected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 infiziert: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand, %1</translation>
     </message>
     <message>
         <source>Speech terse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache knapp</translation>
     </message>
     <message>
         <source>Speech normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache normal</translation>
     </message>
     <message>
         <source>Speech full</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache ausführlich</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Platz %2 gespeichert</translation>
     </message>
 </context>
 <context>

@@ -168,10 +168,6 @@
         <translation>На этой клавише нет команды</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation type="vanished">Столкнулось вирусов: %1</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Вирус погиб на заражённой клетке</translation>
     </message>
@@ -321,135 +317,139 @@
     </message>
     <message>
         <source>row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 столбец %2</translation>
     </message>
     <message>
         <source>near %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ближайший %1</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Link refused, timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход отклонён, тайм-аут</translation>
     </message>
     <message>
         <source>Link to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход: %1</translation>
     </message>
     <message>
         <source>No power-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Усилений нет</translation>
     </message>
     <message>
         <source>No command</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет команды</translation>
     </message>
     <message>
         <source>crash %1</source>
-        <translation type="unfinished"></translation>
+        <translation>столкновение %1</translation>
     </message>
     <message>
         <source>virus died</source>
-        <translation type="unfinished"></translation>
+        <translation>вирус погиб</translation>
     </message>
     <message>
         <source>%1 viruses died</source>
-        <translation type="unfinished"></translation>
+        <translation>погибло вирусов: %1</translation>
     </message>
     <message>
         <source>+%L1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%L1</translation>
     </message>
     <message>
         <source>extra reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>дополнительное переподключение</translation>
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation type="unfinished"></translation>
+        <translation>сайт %1 пройден</translation>
     </message>
     <message>
         <source>dead, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>погибла, %1</translation>
     </message>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>игра окончена</translation>
     </message>
     <message>
         <source>new game</source>
-        <translation type="unfinished"></translation>
+        <translation>новая игра</translation>
     </message>
     <message>
         <source>new site, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>новый сайт, %1</translation>
     </message>
     <message>
         <source>lag timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>задержка: тайм-аут</translation>
     </message>
     <message>
         <source>lag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>задержка: %1</translation>
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Столкнулось вирусов: %1, место: %2</translation>
     </message>
     <message>
         <source>top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>верхний край</translation>
     </message>
     <message>
         <source>bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>нижний край</translation>
     </message>
     <message>
         <source>left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>левый край</translation>
     </message>
     <message>
         <source>right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>правый край</translation>
     </message>
     <message>
         <source>%1 viruses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>вирусов: %1; %2</translation>
     </message>
     <message>
         <source>no infected cell</source>
-        <translation type="unfinished"></translation>
+        <translation>заражённых клеток нет</translation>
     </message>
     <message>
         <source>%1 infected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>заражённых клеток: %1; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>edge, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>край, %1</translation>
     </message>
     <message>
         <source>Speech terse</source>
-        <translation type="unfinished"></translation>
+        <translation>Речь: кратко</translation>
     </message>
     <message>
         <source>Speech normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Речь: обычно</translation>
     </message>
     <message>
         <source>Speech full</source>
-        <translation type="unfinished"></translation>
+        <translation>Речь: подробно</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Цифровой блок работает в игре при включённом Num Lock; при выключенном его забирает настольная раскладка экранного диктора. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сохранено на месте %2</translation>
     </message>
 </context>
 <context>
