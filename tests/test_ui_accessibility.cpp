@@ -280,24 +280,24 @@ void TestUiAccessibility::announcement_data()
 
     QTest::newRow("move") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '6'
                           << "Moved right. nearest virus: 13 right; 1 virus left"
-                          << "right, near 13 right";
+                          << "right near 13 right";
     QTest::newRow("diagonal move") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '7'
                                    << "Moved up-left. nearest virus: 15 right; 2 viruses left"
-                                   << "up-left, near 15 right";
+                                   << "up-left near 15 right";
     QTest::newRow("refused at the edge") << Pos({{0, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '4'
                                          << "Can't move there" << "Blocked";
     QTest::newRow("pause") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '5'
-                           << "Paused. nearest virus: 14 right; 2 viruses left" << "Paused, near 14 right";
+                           << "Paused. nearest virus: 14 right; 2 viruses left" << "Paused near 14 right";
     QTest::newRow("crash") << Pos({{5, 5}}) << Pos({{3, 4}, {3, 6}, {20, 0}}) << QList<Coord>{} << '5'
                            << "Paused. 2 viruses crashed at 1 left. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left"
-                           << "Paused, crash 1 left, +30, near 4 up 14 right, 1 virus left";
+                           << "Paused, crash 1 left, +30 near 4 up 14 right, 1 virus left";
     QTest::newRow("died on an infected cell")
         << Pos({{5, 5}}) << Pos({{3, 5}, {20, 0}}) << Pos({{4, 5}}) << '5'
         << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left"
-        << "Paused, virus died, +15, near 4 up 14 right, 1 virus left";
+        << "Paused, virus died, +15 near 4 up 14 right, 1 virus left";
     QTest::newRow("power-up key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'a'
                                   << "Power-ups are not available. nearest virus: 15 right; 1 virus left"
-                                  << "No power-ups, near 15 right";
+                                  << "No power-ups near 15 right";
     QTest::newRow("unbound key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'A'
                                  << "No command on this key" << "No command";
 }
@@ -615,8 +615,8 @@ void TestUiAccessibility::lookKeyAtEachVerbosity_data()
     const QString normal = "Tansy at row 6, column 1. at the edge: left. viruses up: 3 up; right: 10 right; "
                            "down-right: 3 down, 3 right; down: 7 down. infected cells next to her: right. "
                            "4 viruses left";
-    QTest::newRow("terse") << Verbosity::Terse << "row 6 column 1, left edge, 4 viruses left, near 3 up"
-                           << "Paused, near 2 up";
+    QTest::newRow("terse") << Verbosity::Terse << "row 6 column 1 left edge near 3 up"
+                           << "Paused near 2 up";
     QTest::newRow("normal") << Verbosity::Normal << normal << "Paused. nearest virus: 2 up; 4 viruses left";
     QTest::newRow("full") << Verbosity::Full << normal + ". 4 viruses: 3 up; 3 down 3 right; 7 down; 10 right"
                           << "Paused. nearest virus: 2 up; 4 viruses left. 4 viruses: 2 up; 2 down 2 right; "

@@ -301,9 +301,10 @@ QString TerseAnnouncement(const TurnState& before, const TurnState* end, const T
         parts << (after.band == LagBand::Timeout ? Announcer::tr("lag timed out")
                                                  : Announcer::tr("lag %1").arg(BandWord(after.band)));
     }
-    parts << ShortThreat(after);
-    if (bNewSite || died > 0) parts << VirusesLeftText(int(after.ctViruses.size()));
-    return parts.join(QStringLiteral(", "));
+    // The nearest virus follows the events without a pause of its own.
+    QString text = parts.join(QStringLiteral(", ")) + QLatin1Char(' ') + ShortThreat(after);
+    if (bNewSite || died > 0) text += QStringLiteral(", ") + VirusesLeftText(int(after.ctViruses.size()));
+    return text;
 }
 
 } // namespace
@@ -399,16 +400,15 @@ QString WhereText(const TurnState& s, Verbosity v)
     if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
     QStringList parts;
     if (v == Verbosity::Terse) {
-        // Where she is, her edge, the count and the nearest virus: the
-        // whole list is a key of its own.
+        // Where she is, her edge and the nearest virus, without the pauses
+        // of commas: the count and the whole list are Shift+F7's.
         parts << ShortPlace(s.ctPlayer);
         if (s.ctPlayer.nY == 0) parts << Announcer::tr("top edge");
         if (s.ctPlayer.nY == gnMapHeight - 1) parts << Announcer::tr("bottom edge");
         if (s.ctPlayer.nX == 0) parts << Announcer::tr("left edge");
         if (s.ctPlayer.nX == gnMapWidth - 1) parts << Announcer::tr("right edge");
-        parts << VirusesLeftText(int(s.ctViruses.size()));
-        if (!s.ctViruses.isEmpty()) parts << ShortThreat(s);
-        return parts.join(QStringLiteral(", "));
+        parts << ShortThreat(s);
+        return parts.join(QLatin1Char(' '));
     }
     parts << Announcer::tr("Tansy at %1").arg(PlaceText(s.ctPlayer));
     QStringList edges;
