@@ -17,8 +17,12 @@ public:
 
     QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget()); }
     // The document's characters one for one, the frame and paragraph
-    // marks as line breaks: offsets are the caret's positions.
-    QString Plain() const { return Edit()->document()->toPlainText(); }
+    // marks as line breaks and a picture's place as a space: offsets are
+    // the caret's positions.
+    QString Plain() const
+    {
+        return Edit()->document()->toPlainText().replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
