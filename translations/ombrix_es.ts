@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sitios visitados %1</translation>
+        <translation>sitios superados %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -444,7 +444,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Left:  </source>
-        <translation>Abajo-izq.:  </translation>
+        <translation>Abajo-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/left</source>
@@ -460,7 +460,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Right:  </source>
-        <translation>Abajo-der.:  </translation>
+        <translation>Abajo-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/right</source>
@@ -492,7 +492,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Left:  </source>
-        <translation>Arriba-izq.:  </translation>
+        <translation>Arriba-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/left</source>
@@ -508,7 +508,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Right:  </source>
-        <translation>Arriba-der.:  </translation>
+        <translation>Arriba-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/right</source>
@@ -741,7 +741,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, sitios visitados %3, puntuación %4</translation>
+        <translation>%1: %2, sitios superados %3, puntuación %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -760,7 +760,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Número de sitios ya visitados</translation>
+        <translation>Número de sitios ya superados</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,7 +784,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sitios:</translation>
+        <translation>Superados:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -800,7 +800,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Net Lag:</source>
-        <translation>Lag red:</translation>
+        <translation>Lag:</translation>
     </message>
     <message>
         <source>Current net lag value (duration and status)</source>
@@ -1055,7 +1055,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Jugador muerto</translation>
+        <translation>Jugadora muerta</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1502,8 +1502,8 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya visitado?</numerusform>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya visitados?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya superado?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya superados?</numerusform>
         </translation>
     </message>
     <message>
