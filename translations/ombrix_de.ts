@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
+        <translation>Der Ziffernblock steuert das Spiel, wenn die Num-Taste eingeschaltet ist; sonst belegt ihn der Screenreader mit seiner Desktop-Belegung. Näheres unter F1</translation>
     </message>
 </context>
 <context>
