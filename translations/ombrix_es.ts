@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>El teclado numérico juega con Bloq Num activado; con Bloq Num desactivado lo toma la distribución de escritorio del lector de pantalla. F1 tiene los detalles</translation>
+        <translation>El teclado numérico controla el juego con Bloq Num activado; con Bloq Num desactivado lo usa la distribución de escritorio del lector de pantalla. Detalles en F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 guardado en el puesto %2</translation>
+        <translation>Nombre %1 guardado en el puesto %2</translation>
     </message>
 </context>
 <context>
