@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>site %1 visité</translation>
+        <translation>site %1 nettoyé</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>lag timed out</source>
-        <translation>lag en délai dépassé</translation>
+        <translation>délai de lag dépassé</translation>
     </message>
     <message>
         <source>lag %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 virus se sont percutés à %2</translation>
+        <translation>%1 virus se sont percutés : %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Le pavé numérique joue avec Verr. Num activé ; Verr. Num désactivé, la disposition bureau du lecteur d&apos;écran le prend. F1 donne les détails</translation>
+        <translation>Le pavé numérique commande le jeu quand Verr. Num est activé ; sinon, la disposition bureau du lecteur d&apos;écran s&apos;en sert. Détails avec F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 enregistré à la place %2</translation>
+        <translation>Nom %1 enregistré à la place %2</translation>
     </message>
 </context>
 <context>
