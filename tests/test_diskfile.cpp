@@ -363,7 +363,8 @@ private slots:
     }
 
     // The options are read through the same layer: a failed open or read
-    // takes the load's failure path with the layer's error.
+    // takes the load's failure path with the layer's error, and the file,
+    // which is there, is owed its copy: the save at Quit makes it first.
     void optionsLoadFailureIsReported_data()
     {
         QTest::addColumn<int>("failAt");
@@ -389,8 +390,15 @@ private slots:
             QCOMPARE(seam.ops, (QStringList{"open ombrix.opt", "read ombrix.opt"}.mid(0, failAt)));
         }
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
-        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(error), qPrintable(fx.view.boxes[0].szMesg));
+        const QStringList lines = fx.view.boxes[0].szMesg.split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(2), (QStringList{error, QStringLiteral("No copy of the damaged file could be made (ombrix.opt: ") +
+                                                       QString::fromLocal8Bit(std::strerror(err)) +
+                                                       QStringLiteral("); it is not replaced until one can be.")}));
         QVERIFY(CurOpts().bGrid);
+        const QByteArray stored = ReadFile(kOptionsFileName);
+        QVERIFY(SaveOptions());
+        QCOMPARE(ReadFile(kOptionsFileName + QStringLiteral(".damaged")), stored);
+        QVERIFY(HoldsTheNewFile(Save::Options));
     }
 
     // A link planted at the lists' temporary name, pointing at a file

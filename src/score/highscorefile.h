@@ -26,5 +26,5 @@ QByteArray ScrambleHighScores(const QByteArray& plain);
 QByteArray UnscrambleHighScores(const QByteArray& stored);
 
 // Drops the copy of a damaged stored file that a failed load still owes
-// (for tests, with ResetHighScores).
+// (for tests).
 void ForgetUncopiedDamage();

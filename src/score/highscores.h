@@ -38,5 +38,6 @@ void AddHighScore();
 int32_t TopScore(int16_t nDiff);
 // lblHighScore shows the all-time top score of the current difficulty.
 void ShowHighScore();
-// Every entry 0, 0, empty; both slots 0.
+// Every entry 0, 0, empty; both slots 0. A copy of a damaged file that a
+// failed load still owes stays owed: the write that follows makes it first.
 void ResetHighScores();

@@ -45,7 +45,6 @@ void ResetHighScores()
             for (auto& e : list) e = HighScoreRec{};
     gnGlobalSlot = 0;
     gnPersonalSlot = 0;
-    ForgetUncopiedDamage();
 }
 
 int32_t TopScore(int16_t nDiff)

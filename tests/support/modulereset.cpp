@@ -1,6 +1,8 @@
 #include "modulereset.h"
 
 #include "trace/tracelog.h"
+#include "options/optionsfile.h"
+#include "score/highscorefile.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "screen/view.h"
@@ -19,4 +21,6 @@ void ResetAllModules(GameView* view)
     ResetSession();
     ResetScoreModule();
     ResetHighScores();
+    ForgetUncopiedDamage();
+    ForgetOwedOptionsCopy();
 }
