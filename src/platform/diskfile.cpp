@@ -272,6 +272,8 @@ bool ReadFileBytes(const QString& fileName, QByteArray& bytes, FileFailure& fail
 {
     const QByteArray name = QFile::encodeName(fileName);
     const int fd = OpenFile(FileOp::Open, name, O_RDONLY | O_NONBLOCK | (bFollowLinks ? 0 : O_NOFOLLOW));
+    // A socket cannot be opened at all.
+    if (fd < 0 && errno == ENXIO) return Refuse(failure, FileOp::Open, name, FileFailure::Refusal::NotPlainFile);
     if (fd < 0) return FailErrno(failure, FileOp::Open, name);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
