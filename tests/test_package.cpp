@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
@@ -531,6 +533,58 @@ private slots:
         QCOMPARE(f.exitCode, status);
         QCOMPARE(f.out, out);
         QCOMPARE(f.err, err);
+        // Nothing is made for a refusal or an answer.
+        QVERIFY(!QFileInfo::exists(player.filePath(QStringLiteral("data/ombrix"))));
+    }
+
+    // A refusal comes before the player's folder is made: where it cannot
+    // be made, the refusal's status is the answer all the same.
+    void refusedWhereNoFolderCanBeMade()
+    {
+        QTemporaryDir player;
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/proc/no-such-folder"));
+        const Finished f = RunProgram(Launcher(), {QStringLiteral("--bogus")}, env, player.path(), 20000);
+        QVERIFY2(f.ran, f.err);
+        QCOMPARE(f.exitCode, 2);
+        QCOMPARE(f.err, QByteArray("ombrix: unknown option '--bogus'\nUsage: ombrix [--help | --version]\n"));
+    }
+
+    // Without a display the game says which one is missing, in one line,
+    // and ends with status 1, before Qt is asked; a display that is named
+    // but cannot be opened likewise. The player's folder is made 0700.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("display");  // empty: not set
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("nothing set")
+            << QString() << QString()
+            << QByteArray("ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+        QTest::newRow("xcb without DISPLAY")
+            << QString() << QStringLiteral("xcb")
+            << QByteArray("ombrix: no display to show the game on: DISPLAY is not set\n");
+        QTest::newRow("a screen that is not there")
+            << QStringLiteral(":99.7") << QStringLiteral("xcb")
+            << QByteArray("ombrix: cannot open the display :99.7 to show the game on\n");
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QFETCH(QByteArray, err);
+        QTemporaryDir player;
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        const Finished f = RunProgram(Launcher(), {}, env, player.path(), 20000);
+        QVERIFY2(f.ran, f.err);
+        QCOMPARE(f.exitCode, 1);
+        QCOMPARE(f.err, err);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(player.filePath(QStringLiteral("data/ombrix"))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0700u);
     }
 
     // An answer that cannot be written (a full disk) is an error.
