@@ -392,6 +392,24 @@ int OpenOwnLog(const QString& fileName, bool bClear, mode_t mode, FileFailure& f
     return fd;
 }
 
+bool WriteToOpenFile(int fd, const QByteArray& name, const QByteArray& bytes, bool& bPartial, FileFailure& failure)
+{
+    bPartial = false;
+    const char* data = bytes.constData();
+    qsizetype size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bPartial = size < bytes.size();
+            return Fail(failure, FileOp::Write, name, n == 0 ? EIO : errno);
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool TruncateOpenFile(int fd, const QString& fileName, FileFailure& failure)
 {
     const QByteArray name = QFile::encodeName(fileName);

@@ -94,6 +94,13 @@ bool WriteNewFile(const QString& name, const QByteArray& bytes, mode_t mode, Fil
 // checked. Returns the descriptor, or -1 with the failure.
 int OpenOwnLog(const QString& name, bool bClear, mode_t mode, FileFailure& failure);
 
+// Writes all the bytes to a file the program holds open (its log), through
+// short writes and signals; name is the file's, for the failure. On a
+// failure, bPartial tells whether some of the bytes reached the file. (The
+// log writes nearly every step: it has a fault of its own for tests, see
+// tracelog.h, and does not pass the seam.)
+bool WriteToOpenFile(int fd, const QByteArray& name, const QByteArray& bytes, bool& bPartial, FileFailure& failure);
+
 // Empties a file the program holds open (its log), never one found by name.
 bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
 
