@@ -233,6 +233,11 @@ void TestUiWindow::scaledLayout()
     const QSize baseCell = f.window->Grid()->CellRect(0, 0).size();
     QCOMPARE(baseCell, QSize(32, 32));
 
+    // The window keeps itself on the screen 300 and 1200 ms after it shows,
+    // once the window manager has framed it; a size beyond the desktop set
+    // before then would be fitted back to it in the middle of the checks
+    // (a slow machine reaches them that late).
+    QTest::qWait(1300);
     QVERIFY(ResizeClient(f.window, client));
     QVERIFY(qAbs(f.window->DisplayScale() - scale) < 1e-9);
 
@@ -496,7 +501,6 @@ void TestUiWindow::fittingScale_data()
     QTest::addColumn<double>("scale");
     const QSize design = kDesignClient;
     const QMargins frame(4, 24, 4, 4);
-    const int menu = 22;
     // Room for the design: scale 1 (the ceiling), or more when asked.
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
     QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
