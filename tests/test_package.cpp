@@ -277,6 +277,37 @@ private slots:
                      qPrintable(QLatin1String(lib) + QStringLiteral(" in ") + deps));
     }
 
+    // The installed game claims no control-flow protection (x86's indirect
+    // branch tracking, shadow stacks) that the C start files linked into it
+    // lack: the linker gives the mark only when every object has it, and
+    // a mark asked for by force would claim more than the program does.
+    void controlFlowMarksAreHonest()
+    {
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        const QString cxx = QStandardPaths::findExecutable(QStringLiteral("g++"));
+        if (readelf.isEmpty() || cxx.isEmpty()) QSKIP("readelf or g++ is not installed");
+        const Finished start = RunProgram(cxx, {QStringLiteral("-print-file-name=Scrt1.o")});
+        QVERIFY2(start.ran && start.exitCode == 0, start.err);
+        const QString startFile = QString::fromLocal8Bit(start.out).trimmed();
+        auto marks = [&readelf](const QString& file) {
+            const Finished f = RunProgram(readelf, {QStringLiteral("-n"), file});
+            QSet<QString> found;
+            const QRegularExpression feature(QStringLiteral("x86 feature: (.*)"));
+            for (const QString& line : QString::fromLocal8Bit(f.out).split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch m = feature.match(line);
+                if (!m.hasMatch()) continue;
+                for (const QString& mark : m.captured(1).split(QLatin1Char(',')))
+                    found << mark.trimmed();
+            }
+            return found;
+        };
+        if (!QFileInfo::exists(startFile)) QSKIP("no Scrt1.o to compare with");
+        const QSet<QString> game = marks(m_root + QStringLiteral("/usr/libexec/ombrix/ombrix"));
+        const QSet<QString> startMarks = marks(startFile);
+        for (const QString& mark : game)
+            QVERIFY2(startMarks.contains(mark), qPrintable(mark + QStringLiteral(" claimed, not in ") + startFile));
+    }
+
     // One entry per version, the newest this one, each signed by the
     // maintainer, so the package is no one else's upload.
     void changelog()
