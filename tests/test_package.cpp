@@ -595,9 +595,15 @@ private slots:
         QTest::newRow("xcb without DISPLAY")
             << QString() << QStringLiteral("xcb")
             << QByteArray("ombrix: no display to show the game on: DISPLAY is not set\n");
+        // A display number no X server of this machine has.
+        int free = 200;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)) ||
+               QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(free)))
+            ++free;
+        const QString gone = QStringLiteral(":%1.7").arg(free);
         QTest::newRow("a screen that is not there")
-            << QStringLiteral(":99.7") << QStringLiteral("xcb")
-            << QByteArray("ombrix: cannot open the display :99.7 to show the game on\n");
+            << gone << QStringLiteral("xcb")
+            << QStringLiteral("ombrix: cannot open the display %1 to show the game on\n").arg(gone).toUtf8();
     }
     void noDisplay()
     {
