@@ -288,11 +288,12 @@ void TestSession::difficulty_data()
     QTest::addColumn<int>("answer");  // -1: no question expected
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Hard, Yes") << true << 3 << 6 << 3 << "Hard";
-    QTest::newRow("Hard, No: nothing changes") << true << 3 << 7 << 2 << "Normal";
-    QTest::newRow("Easy, Yes: the lag display goes") << true << 1 << 6 << 1 << "Easy";
-    QTest::newRow("Nightmare without a game: no question") << false << 4 << -1 << 4 << "Nightmare";
-    QTest::newRow("the difficulty in force: nothing") << true << 2 << -1 << 2 << "Normal";
+    QTest::addColumn<QString>("asked");  // the difficulty as the question names it
+    QTest::newRow("Hard, Yes") << true << 3 << 6 << 3 << "Hard" << "hard";
+    QTest::newRow("Hard, No: nothing changes") << true << 3 << 7 << 2 << "Normal" << "hard";
+    QTest::newRow("Easy, Yes: the lag display goes") << true << 1 << 6 << 1 << "Easy" << "easy";
+    QTest::newRow("Nightmare without a game: no question") << false << 4 << -1 << 4 << "Nightmare" << "";
+    QTest::newRow("the difficulty in force: nothing") << true << 2 << -1 << 2 << "Normal" << "";
 }
 
 void TestSession::difficulty()
@@ -302,6 +303,7 @@ void TestSession::difficulty()
     QFETCH(int, answer);
     QFETCH(int, to);
     QFETCH(QString, name);
+    QFETCH(QString, asked);
 
     GameFixture f;
     f.Start();
@@ -317,7 +319,7 @@ void TestSession::difficulty()
     QCOMPARE(f.view.BoxTitles(),
              answer >= 0 ? QStringList{QStringLiteral("Change Game Difficulty")} : QStringList{});
     if (answer >= 0) {
-        QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Changing the game difficulty to ") + DiffName(index).toLower() +
+        QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Changing the game difficulty to ") + asked +
                                              QStringLiteral(" will start a new game.\n"
                                                             "Are you sure you want to loose your game in progress?"));
     }

@@ -104,10 +104,16 @@ bool WriteToOpenFile(int fd, const QByteArray& name, const QByteArray& bytes, bo
 // Empties a file the program holds open (its log), never one found by name.
 bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
 
+// Writes all of [data, data + size) to the descriptor, through short writes
+// and signals; false, with errno set, when the system fails a write. The
+// test seam is not consulted: callers that pass it do so first.
+bool WriteAll(int fd, const char* data, qsizetype size);
+
 // Replaces the stored file by one holding the bytes. What stands at the
 // name, or at the end of its links, must be a plain file or nothing: a
 // folder, a device, a pipe or a socket there is refused (NotPlainFile) and
-// left as it is. A symbolic link at the name is followed to its target, which is replaced in its own folder, so
+// left as it is. A symbolic link at the name is followed to its target,
+// which is replaced in its own folder, so
 // the link stays; a target that exists keeps its mode, a new file gets the
 // given one (narrowed by the umask). The bytes are written to a new file
 // beside the target under a name of its own (NewFileName), created

@@ -7,8 +7,6 @@
 #include "platform/textfields.h"
 #include "score/highscores.h"
 
-using HighScoreTable = HighScoreRec[kHighScoreTypes][5][kHighScoreSlots + 1];
-
 // The 80 lines in file order: kind 0 then 1, difficulty 1 to 4, slot 1 to
 // 10; each "score,sites,"name"" and CR LF. Names are Latin-1 ("?" for any
 // other character) with a double quote written doubled.
@@ -26,5 +24,5 @@ QByteArray ScrambleHighScores(const QByteArray& plain);
 QByteArray UnscrambleHighScores(const QByteArray& stored);
 
 // Drops the copy of a damaged stored file that a failed load still owes
-// (for tests).
+// (for tests, with ResetHighScores).
 void ForgetUncopiedDamage();

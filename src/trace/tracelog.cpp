@@ -2,7 +2,6 @@
 // handle), so a crash leaves the trace up to its last record.
 #include "trace/tracelog.h"
 
-#include <cerrno>
 #include <charconv>
 #include <unistd.h>
 

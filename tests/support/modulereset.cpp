@@ -2,7 +2,6 @@
 
 #include "trace/tracelog.h"
 #include "options/optionsfile.h"
-#include "score/highscorefile.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "screen/view.h"
@@ -10,6 +9,7 @@
 #include "session/statedump.h"
 #include "state/gamestate.h"
 #include "state/profiles.h"
+#include "ui/frmSelect.h"
 
 void ResetAllModules(GameView* view)
 {
@@ -17,10 +17,10 @@ void ResetAllModules(GameView* view)
     InstallView(view);
     InstallStateDump();
     ResetOptionsModule();
-    ResetEngineState();  // after the options: it reads the starting site
+    ResetEngineState();
     ResetSession();
     ResetScoreModule();
     ResetHighScores();
-    ForgetUncopiedDamage();
+    ResetSelectResults();
     ForgetOwedOptionsCopy();
 }
