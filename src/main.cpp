@@ -1,6 +1,7 @@
 // Ombrix: the program entry.
 #include <QApplication>
 #include <QTranslator>
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "host/folderlock.h"
 #include "ui/frmMain.h"
 #include "host/language.h"
+#include "session/session.h"
 
 namespace {
 
@@ -56,10 +58,17 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     ::_exit(1);
 }
 
+const char* const kWriteDefaultOptionsArg = "--write-default-options";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The launcher's first start in a new folder: the default options file
+    // is laid down, in the current folder, and nothing else happens. Not
+    // offered to players, so not in --help.
+    if (argc == 2 && std::strcmp(argv[1], kWriteDefaultOptionsArg) == 0) return WriteDefaultOptions() ? 0 : 1;
+
     // --help and --version answer on the terminal, and an unknown option is
     // refused there, without opening a window. The launcher asks for that
     // check alone before it makes the player's folder.
