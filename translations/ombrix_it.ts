@@ -168,10 +168,6 @@
         <translation>Nessun comando su questo tasto</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus si sono scontrati</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus è morto su una casella infetta</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>riga %1 colonna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>vicino %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloccata</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Attesa</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link rifiutato, timeout</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link a %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Niente power-up</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Nessun comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>scontro %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus morto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus morti</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>riconnessione extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>sito %1 superato</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>partita finita</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nuovo sito, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag in timeout</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus si sono scontrati a %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bordo superiore</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>bordo inferiore</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>bordo sinistro</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>bordo destro</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>nessuna casella infetta</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infette: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>bordo, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Voce breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Voce normale</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Voce completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Il tastierino numerico gioca con Bloc Num attivo; con Bloc Num spento lo prende la disposizione desktop dello screen reader. F1 ha i dettagli</translation>
     </message>
 </context>
 <context>
@@ -783,6 +915,10 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nome al posto %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 salvato al posto %2</translation>
     </message>
 </context>
 <context>

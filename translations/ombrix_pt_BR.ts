@@ -168,10 +168,6 @@
         <translation>Nenhum comando nesta tecla</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 vírus colidiram</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Um vírus morreu numa célula infectada</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>linha %1 coluna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>perto %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link recusado, tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link para %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Sem power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Nenhum comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>colisão %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>vírus morto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 vírus mortos</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconexão extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>site %1 vencido</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>fim de jogo</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>novo site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag esgotado</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 vírus colidiram a %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>borda de cima</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>borda de baixo</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>borda esquerda</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>borda direita</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 vírus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>nenhuma célula infectada</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectadas: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>borda, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Fala breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Fala normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Fala completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>O teclado numérico joga com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela fica com ele. F1 tem os detalhes</translation>
     </message>
 </context>
 <context>
@@ -783,6 +915,10 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nome na posição %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 salvo na posição %2</translation>
     </message>
 </context>
 <context>

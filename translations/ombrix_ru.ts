@@ -168,10 +168,6 @@
         <translation>На этой клавише нет команды</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>Столкнулось вирусов: %1</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Вирус погиб на заражённой клетке</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>строка %1 столбец %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>ближайший %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Нельзя</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Переход отклонён, тайм-аут</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Переход: %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Усилений нет</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Нет команды</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>столкновение %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>вирус погиб</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>погибло вирусов: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>дополнительное переподключение</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>сайт %1 пройден</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>погибла, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>игра окончена</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>новая игра</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>новый сайт, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>задержка: тайм-аут</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>задержка: %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>Столкнулось вирусов: %1, место: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>верхний край</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>нижний край</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>левый край</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>правый край</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>вирусов: %1; %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>заражённых клеток нет</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>заражённых клеток: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>край, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Речь: кратко</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Речь: обычно</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Речь: подробно</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Цифровой блок работает в игре при включённом Num Lock; при выключенном его забирает настольная раскладка экранного диктора. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -783,6 +915,10 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>Name in place %1</source>
         <translation>Имя на месте %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1: сохранено на месте %2</translation>
     </message>
 </context>
 <context>
