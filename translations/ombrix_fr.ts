@@ -485,6 +485,35 @@ Les options propres à Qt, comme -platform, sont aussi acceptées.
 F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : DISPLAY n’est pas définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : ni DISPLAY ni WAYLAND_DISPLAY n’est définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix : impossible d’ouvrir l’affichage %1 pour montrer le jeu
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>pas un fichier ordinaire (un dossier, un périphérique, un tube ou une socket) ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>plus de 64 Mo, plus que tout fichier du jeu ; il est laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1665,6 +1694,14 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Chemin : %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Erreur : DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Impossible d’écrire dans le journal de débogage (%1).  Le journal s’arrête ici et reprendra après une ligne marquant le trou dès qu’il pourra de nouveau être écrit.</translation>
     </message>
 </context>
 <context>

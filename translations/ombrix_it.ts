@@ -485,6 +485,35 @@ Sono accettate anche le opzioni di Qt, come -platform.
 F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: nessuno schermo su cui mostrare il gioco: DISPLAY non è impostata
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: nessuno schermo su cui mostrare il gioco: né DISPLAY né WAYLAND_DISPLAY sono impostate
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: impossibile aprire lo schermo %1 per mostrare il gioco
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>non è un file normale (una cartella, un dispositivo, una pipe o un socket); non viene toccato</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>più grande di 64 MB, più di qualsiasi file del gioco; non viene toccato</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1665,6 +1694,14 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Percorso: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Errore: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Impossibile scrivere nel registro di debug (%1).  Il registro si ferma qui e riprende dopo una riga che segna il vuoto appena potrà essere scritto di nuovo.</translation>
     </message>
 </context>
 <context>

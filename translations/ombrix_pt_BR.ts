@@ -485,6 +485,35 @@ As opções do próprio Qt, como -platform, também são aceitas.
 F1 no jogo abre a ajuda completa; veja também ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: nenhuma tela onde mostrar o jogo: DISPLAY não está definida
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: nenhuma tela onde mostrar o jogo: nem DISPLAY nem WAYLAND_DISPLAY está definida
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: não foi possível abrir a tela %1 para mostrar o jogo
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>não é um arquivo comum (uma pasta, um dispositivo, um pipe ou um socket); ele não é alterado</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>maior que 64 MB, mais do que qualquer arquivo do jogo; ele não é alterado</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1665,6 +1694,14 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Caminho: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Erro: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Não foi possível gravar o log de depuração (%1).  O log para aqui e continua depois de uma linha que marca a lacuna assim que puder ser gravado de novo.</translation>
     </message>
 </context>
 <context>

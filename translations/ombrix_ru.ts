@@ -485,6 +485,35 @@ Ombrix — пошаговая игра с управлением с клавиа
 F1 в игре открывает полную справку; см. также ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: нет экрана, на котором показать игру: DISPLAY не задана
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: нет экрана, на котором показать игру: не заданы ни DISPLAY, ни WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: не удаётся открыть экран %1, чтобы показать игру
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>не обычный файл (папка, устройство, канал или сокет); он остаётся как есть</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>больше 64 МБ, больше любого файла игры; он остаётся как есть</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1668,6 +1697,14 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>Path: %1</source>
         <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Ошибка: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Не удалось записать журнал отладки (%1).  Журнал останавливается здесь и продолжится после строки, отмечающей пропуск, как только его снова можно будет записать.</translation>
     </message>
 </context>
 <context>
