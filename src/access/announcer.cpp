@@ -104,7 +104,7 @@ QString ThreatText(const TurnState& s)
         .arg(OffsetText(s.ctPlayer, s.ctViruses[i]), VirusesLeftText(int(s.ctViruses.size())));
 }
 
-QString DeathCause(const TurnState& before, const TurnState& end)
+QString CauseOfDeathText(const TurnState& before, const TurnState& end)
 {
     const Coord p = end.ctPlayer;
     if (end.bLinking) {
@@ -254,7 +254,7 @@ QString TurnAnnouncement(const TurnState& before, const TurnState* end, const Tu
     if (bSiteHit) {
         parts << Announcer::tr("Site %1 hit").arg(play.nSitesHit);
     } else if (bDied) {
-        parts << Announcer::tr("Tansy died: %1").arg(DeathCause(before, *end));
+        parts << Announcer::tr("Tansy died: %1").arg(CauseOfDeathText(before, *end));
         parts << (end->nReconnects >= 0 ? ReconnectsText(end->nReconnects) : Announcer::tr("Game over"));
     }
 

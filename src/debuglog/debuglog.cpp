@@ -36,8 +36,8 @@ void WriteClosingBlock()
 
 void ShowDebugOpenFailed()
 {
-    ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
-            QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
+    ShowMsg(Message(MsgId::DebugOpenFailed).Line(MsgId::CheckFileAccess), MsgButtons::Ok, MsgId::TitleErrorDebugOpen,
+            QStringLiteral("powerup2.mp3"));
 }
 
 void DebugOpen(bool bClear, bool bQuiet)
@@ -66,8 +66,7 @@ void DebugClear()
 
 void DebugSavePrompt()
 {
-    if (AskYesNo(QStringLiteral("Would you like to save the existing log file?"), QStringLiteral("Close Log File"),
-                 QStringLiteral("comp-save debug log.mp3")))
+    if (AskYesNo(MsgId::SaveLogFile, MsgId::TitleCloseLogFile, QStringLiteral("comp-save debug log.mp3")))
         return;
     // Only the game's own log goes: a link or a folder put at its name
     // since is left alone.

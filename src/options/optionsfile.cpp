@@ -215,10 +215,9 @@ void LoadOptions()
     QByteArray bytes;
     FileError err;
     if (!ReadWholeFile(kOptionsFileName, bytes, err) || !ParseOptions(bytes, opts, nOpt, err)) {
-        ShowMsg(QStringLiteral("Error opening the options file (") + kOptionsFileName +
-                    QStringLiteral(").  Default game option profile will be used.\n\nError (") +
-                    QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription,
-                kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
+        ShowMsg(Message(MsgId::OptionsOpenFailed, {kOptionsFileName})
+                    .Paragraph(MsgId::ErrorNumbered, {QString::number(err.nNumber), FileErrorDescription(err)}),
+                MsgButtons::Ok, MsgId::TitleErrorLoadOptions, QStringLiteral("powerup2.mp3"));
         ResetOptionsModule();
         return;
     }

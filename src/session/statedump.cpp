@@ -69,16 +69,17 @@ void DebugWriteAll()
     l << QStringLiteral("Global High Score Slot=") + QString::number(gnGlobalSlot);
     l << QStringLiteral("Personal High Score Slot=") + QString::number(gnPersonalSlot);
     l << QStringLiteral("Linked On Current Site=") + FlagText(gbScoreNoLinkSite);
-    l << QStringLiteral("Minimum Lag On Current Site=") + QString::number(gbScoreMinLag);
+    l << QStringLiteral("Minimum Lag On Current Site=") + QString::number(int16_t(gbScoreMinLag));
     l << QStringLiteral("Score Modifier(per difficulty)=") + JoinNumbers(glScoreMod, 1, 4);
     l << QStringLiteral("Base Points (events 1-8)=") + JoinNumbers(glBasePoints, 1, 8);
     l << QStringLiteral("Points(events 1-8)=") + JoinNumbers(glPoints, 1, 8);
     l << QStringLiteral("Pending Score Messages=") + QString::number(gnScoreMesgNum);
     for (int i = 1; i <= gnScoreMesgNum && i < gScoreMesg.size(); ++i) {
         const ScoreMesg& m = gScoreMesg[i];
-        l << QStringLiteral("Message(") + QString::number(i) + QStringLiteral(")=") + m.szMesg +
+        l << QStringLiteral("Message(") + QString::number(i) + QStringLiteral(")=") + EnglishText(m.szMesg) +
                  QStringLiteral(", ") + m.szSound + QStringLiteral(", ") +
-                 QString::number(m.msButtons) + QStringLiteral(", ") + m.szTitle;
+                 QString::number(static_cast<int16_t>(m.msButtons)) + QStringLiteral(", ") +
+                 EnglishTitle(m.szTitle);
     }
 
     l << QString() << QStringLiteral("---Game---");

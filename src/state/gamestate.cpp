@@ -28,7 +28,7 @@ int16_t gnColorLag = 0;
 int16_t gnGameNum = 0;
 int16_t gnMoveCount = 0;
 bool gbScoreNoLinkSite = true;
-int16_t gbScoreMinLag = 1;
+LagBand gbScoreMinLag = LagBand::Blue;
 int16_t gnMsgReturn = 0;
 
 void ResetEngineState()
@@ -57,7 +57,7 @@ void ResetEngineState()
     gnGameNum = 0;
     gnMoveCount = 0;
     gbScoreNoLinkSite = true;
-    gbScoreMinLag = 1;
+    gbScoreMinLag = LagBand::Blue;
     gnMsgReturn = 0;
 }
 

@@ -35,7 +35,10 @@ extern int16_t gnColorLag;
 extern int16_t gnGameNum;
 extern int16_t gnMoveCount;
 extern bool gbScoreNoLinkSite;
-extern int16_t gbScoreMinLag;
+// The net lag bands, by the numbers the state dump writes: the worst band
+// the current site has reached.
+enum class LagBand : int16_t { Blue = 1, Yellow = 2, Red = 3, Timeout = 4 };
+extern LagBand gbScoreMinLag;
 
 // The screen seam's own state: set while a timed pause runs (keys are
 // dropped, guarded commands refused), and the last message box's answer.
