@@ -496,7 +496,6 @@ void TestUiWindow::fittingScale_data()
     QTest::addColumn<double>("scale");
     const QSize design = kDesignClient;
     const QMargins frame(4, 24, 4, 4);
-    const int menu = 22;
     // Room for the design: scale 1 (the ceiling), or more when asked.
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
     QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
