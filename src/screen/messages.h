@@ -241,11 +241,14 @@ public:
         m_parts.append({id, std::move(args), true});
         return *this;
     }
+    // A line built apart (a note a file procedure adds), its blank line
+    // before it kept.
     Message& Line(const MsgPart& part)
     {
         m_parts.append(part);
         return *this;
     }
+    // The lines end with carriage returns instead of line feeds.
     Message& WithCarriageReturns()
     {
         m_lineEnd = QLatin1Char('\r');
