@@ -157,7 +157,17 @@ void TestScore::extraReconnectThenPointsBonus()
     QCOMPARE(gnScoreMesgNum, int16_t(1));
 
     glScore = 19990;
+    f.EnableLog();
+    const int header = f.LogLines().size();
     AddPoints(ScoreEvent::VirusDied);  // 20005: the maximum is reached, points instead
+    // The queued message is traced in English, with its buttons and title.
+    const QStringList log = f.LogLines().mid(header);
+    QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
+    QCOMPARE(log.mid(0, 2).join('\n'),
+             QStringLiteral("{{ AddScoreMesg }} (input) szMesg=This is unheard of!  You have earned an extra "
+                            "reconnect but you already have the maximum number of reconnects!\nYou get 7,500 extra "
+                            "points instead! msButtons=0 szTitle=Extra Reconnect (variables) gnScoreMesgNum=2\n"
+                            "     --> szSound=comp-extra life.mp3"));
     QCOMPARE(gnReconnects, int16_t(5));
     QCOMPARE(glScore, int32_t(20005 + 7500));
     QCOMPARE(glNextLife, int32_t(20000 + 7500 + 10000));
