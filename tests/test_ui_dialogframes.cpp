@@ -228,8 +228,7 @@ void TestUiDialogFrames::fitsEveryScreen_data()
         {"frmSelect", [](QWidget* o) -> QDialog* { return new frmSelect(o); }},
         {"frmDebugMark", [](QWidget* o) -> QDialog* { return new frmDebugMark(o); }},
         {"frmMsgBox", [](QWidget* o) -> QDialog* {
-             return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
-                                  QStringLiteral("Play again?"));
+             return new frmMsgBox(o, 11976, MsgId::PlayAnother, MsgButtons::YesNo, MsgId::TitlePlayAgain);
          }},
     };
     // Every screen in English; the two shortest (1920 x 1080 at 250%, an

@@ -625,7 +625,7 @@ private slots:
             englishScore = english.Label(QStringLiteral("lblScoreT"))->geometry();
             englishStrip = english.Find<QWidget>(QStringLiteral("pctInfoBar"))->width();
             englishMap = english.window->Grid()->grab().toImage();
-            frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), MsgButtons::YesNo, QStringLiteral("Play"));
             englishYes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
             englishNo = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
         }
@@ -649,7 +649,7 @@ private slots:
 
         // The message box: Yes on the right, No on its left.
         {
-            frmMsgBox box(f.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            frmMsgBox box(f.window, 11976, QStringLiteral("Play again?"), MsgButtons::YesNo, QStringLiteral("Play"));
             const int w = box.width();
             const QRect yes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
             const QRect no = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
