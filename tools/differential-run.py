@@ -11,7 +11,8 @@ one build given twice; menus' access keys differ between languages, so
 --no-menus leaves out the steps that open a menu by its access key (the
 difficulty, the Controls window and Mark Debug Log) and keeps F2, F6 and
 the game's own keys. --env sets a variable for both runs (for example
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), and --new-env for the second run
+only, to compare one build with and without it.
 
 Each build runs under Xvfb in a fresh folder, with the wall clock frozen by
 libfaketime so that both draw the same random sites. Keys go in through
@@ -151,6 +152,7 @@ def main():
     ap.add_argument("--new-lang", help="the language of the second run only")
     ap.add_argument("--no-menus", action="store_true", help="no steps that open a menu by its access key")
     ap.add_argument("--env", action="append", default=[], help="NAME=VALUE for both runs")
+    ap.add_argument("--new-env", action="append", default=[], help="NAME=VALUE for the second run only")
     a = ap.parse_args()
     xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -168,7 +170,7 @@ def main():
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         steps = script(a.games, a.seed, menus=not a.no_menus)
         folders = [run(a.old, a.display, steps, a.version, a.lists, a.lang, a.env),
-                   run(a.new, a.display, steps, a.version, a.lists, a.new_lang or a.lang, a.env)]
+                   run(a.new, a.display, steps, a.version, a.lists, a.new_lang or a.lang, a.env + a.new_env)]
     finally:
         wm.terminate()
         xvfb.terminate()
