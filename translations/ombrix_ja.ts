@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>No game is running: F2 starts a new game</source>
-        <translation>ゲームをしていません：F2 で新しいゲームを始めます</translation>
+        <translation>進行中のゲームはありません：F2 で新しいゲームを始められます</translation>
     </message>
     <message>
         <source>Can&apos;t move there</source>
@@ -340,8 +340,9 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>使い方：ombrix [--help | --version]
 
-Ombrix はキーボードで遊ぶターン制のゲームです。ネズミのタンジーを
-操ってサイトを進み、彼女を追いかけるウイルス同士をぶつけ合わせます。
+Ombrix はキーボードで遊ぶターン制のゲームです。
+ネズミのタンジーを操ってサイトを進み、
+彼女を追いかけるウイルス同士をぶつけ合わせます。
 
 オプションなしで起動するとゲームのウィンドウを開きます。ゲームはオプション、
 ウェブマスターリスト、デバッグログを ${XDG_DATA_HOME:-~/.local/share}/ombrix に保存します。

@@ -340,8 +340,9 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>사용법: ombrix [--help | --version]
 
-Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를 조종해 사이트를
-가로지르고, 탠지를 쫓는 바이러스끼리 서로 충돌하게 만드세요.
+Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
+조종해 사이트를 가로지르고, 탠지를 쫓는 바이러스끼리
+서로 충돌하게 만드세요.
 
 옵션 없이 실행하면 게임 창이 열립니다. 게임은 옵션, 웹마스터 명단,
 디버그 로그를 ${XDG_DATA_HOME:-~/.local/share}/ombrix에 보관합니다.

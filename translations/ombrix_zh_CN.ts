@@ -340,7 +340,8 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>用法：ombrix [--help | --version]
 
-Ombrix 是一款用键盘玩的回合制游戏：操控小老鼠坦茜穿过站点，
+Ombrix 是一款用键盘玩的回合制游戏：
+操控小老鼠坦茜穿过站点，
 让追赶她的病毒互相撞毁。
 
 不带选项时打开游戏窗口。游戏把选项、站长榜和调试日志保存在

@@ -340,7 +340,8 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>用法：ombrix [--help | --version]
 
-Ombrix 是用鍵盤玩的回合制遊戲：操控小老鼠坦茜穿越網站，
+Ombrix 是用鍵盤玩的回合制遊戲：
+操控小老鼠坦茜穿越網站，
 讓追著她跑的病毒互相撞毀。
 
 不加選項時會開啟遊戲視窗。遊戲會把選項、站長榜和偵錯記錄存放在
