@@ -1476,7 +1476,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Error saving the options file (%1).  Your settings of this session could not be kept.</source>
-        <translation>儲存選項檔時發生錯誤（%1）。這次的設定沒能保存下來。</translation>
+        <translation>儲存選項檔時發生錯誤（%1）。這次的設定沒能保留下來。</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1502,7 +1502,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>A copy of the damaged file was kept as %1.</source>
-        <translation>損毀檔案的副本已保存為 %1。</translation>
+        <translation>已將損毀檔案的副本保留為 %1。</translation>
     </message>
     <message>
         <source>No copy of the damaged file could be made (%1); it is not replaced until one can be.</source>
