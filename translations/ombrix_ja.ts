@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>サイト %1 攻略</translation>
+        <translation>サイト %1 クリア</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>攻略したサイト %1</translation>
+        <translation>クリアしたサイト %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -662,7 +662,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>攻略サイト</translation>
+        <translation>クリア数</translation>
     </message>
     <message>
         <source>Score</source>
@@ -742,7 +742,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1：%2、攻略サイト %3、スコア %4</translation>
+        <translation>%1：%2、クリアしたサイト %3、スコア %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -777,7 +777,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>攻略済みのサイト数</translation>
+        <translation>クリアしたサイトの数</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -801,7 +801,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>攻略サイト：</translation>
+        <translation>クリアサイト：</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1036,7 +1036,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>サイト攻略</translation>
+        <translation>サイトクリア</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1188,7 +1188,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>すごい！一度もリンクせずにサイトを攻略しました！</translation>
+        <translation>すごい！一度もリンクせずにサイトをクリアしました！</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1436,7 +1436,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>おめでとう！ウイルスから逃げ切って、サイト %1 番を攻略しました！</translation>
+        <translation>おめでとう！ウイルスから逃げ切って、サイト %1 番をクリアしました！</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1451,7 +1451,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>よくやった！わずか %n 手でサイトを攻略しました！</numerusform>
+            <numerusform>よくやった！わずか %n 手でサイトをクリアしました！</numerusform>
         </translation>
     </message>
     <message>
@@ -1485,7 +1485,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>今のゲームをやめて、攻略済みサイト %n から新しいゲームを始めますか？</numerusform>
+            <numerusform>今のゲームをやめて、クリア済みのサイトが %n の状態で新しいゲームを始めますか？</numerusform>
         </translation>
     </message>
     <message>
