@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>사이트 %1 돌파</translation>
+        <translation>사이트 %1 클리어</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>돌파한 사이트 %1</translation>
+        <translation>클리어한 사이트 %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -742,7 +742,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, 돌파한 사이트 %3, 점수 %4</translation>
+        <translation>%1: %2, 클리어한 사이트 %3, 점수 %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -777,7 +777,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>지금까지 돌파한 사이트 수</translation>
+        <translation>지금까지 클리어한 사이트 수</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -801,7 +801,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>돌파한 사이트:</translation>
+        <translation>클리어:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1036,7 +1036,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>사이트 돌파</translation>
+        <translation>사이트 클리어</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1164,11 +1164,11 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>That was a trapped link set up by those nasty viruses!  You are dead!</source>
-        <translation>고약한 바이러스들이 쳐 놓은 함정 링크였어요! 당신은 죽었어요!</translation>
+        <translation>고약한 바이러스들이 쳐 놓은 함정 링크였어요! 죽고 말았어요!</translation>
     </message>
     <message>
         <source>That link lead you right to an infected site!  You are dead!</source>
-        <translation>그 링크는 곧장 감염된 칸으로 이어져 있었어요! 당신은 죽었어요!</translation>
+        <translation>그 링크는 곧장 감염된 칸으로 이어져 있었어요! 죽고 말았어요!</translation>
     </message>
     <message>
         <source>Sleeping mice make easy prey for those nasty little viruses!</source>
@@ -1188,7 +1188,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>놀라워요! 링크 한 번 없이 사이트를 돌파했어요!</translation>
+        <translation>놀라워요! 링크 한 번 없이 사이트를 클리어했어요!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1436,7 +1436,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>축하해요! 바이러스를 따돌리고 %1번 사이트를 돌파했어요!</translation>
+        <translation>축하해요! 바이러스를 따돌리고 %1번 사이트를 클리어했어요!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1451,7 +1451,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>잘했어요! 겨우 %n번 이동으로 사이트를 돌파했어요!</numerusform>
+            <numerusform>잘했어요! 겨우 %n번 이동으로 사이트를 클리어했어요!</numerusform>
         </translation>
     </message>
     <message>
@@ -1485,7 +1485,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>현재 게임을 포기하고 사이트 %n개를 돌파한 상태로 새 게임을 시작할까요?</numerusform>
+            <numerusform>현재 게임을 포기하고 사이트 %n개를 클리어한 상태로 새 게임을 시작할까요?</numerusform>
         </translation>
     </message>
     <message>
