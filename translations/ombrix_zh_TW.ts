@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>攻下網站 %1</translation>
+        <translation>網站 %1 清理完畢</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>攻下網站 %1</translation>
+        <translation>已清理網站 %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -662,7 +662,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>攻下網站</translation>
+        <translation>已清理網站</translation>
     </message>
     <message>
         <source>Score</source>
@@ -742,7 +742,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1：%2，攻下網站 %3，得分 %4</translation>
+        <translation>%1：%2，已清理網站 %3，得分 %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -777,7 +777,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>已攻下的網站數</translation>
+        <translation>已清理的網站數</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -801,7 +801,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>攻下網站：</translation>
+        <translation>已清理網站：</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1036,7 +1036,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>攻下網站</translation>
+        <translation>網站清理完畢</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1188,7 +1188,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>太神啦！你一次連結都沒用就攻下了這個網站！</translation>
+        <translation>太神啦！你一次連結都沒用就清理了這個網站！</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1436,7 +1436,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>恭喜！你甩開了病毒，攻下了第 %1 號網站！</translation>
+        <translation>恭喜！你甩開了病毒，清理了第 %1 號網站！</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1451,7 +1451,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>好樣的！你只走了 %n 步就攻下了這個網站！</numerusform>
+            <numerusform>好樣的！你只走了 %n 步就清理了這個網站！</numerusform>
         </translation>
     </message>
     <message>
@@ -1485,7 +1485,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>要放棄目前的遊戲，以已攻下 %n 個網站的狀態開始新遊戲嗎？</numerusform>
+            <numerusform>要放棄目前的遊戲，以已清理 %n 個網站的狀態開始新遊戲嗎？</numerusform>
         </translation>
     </message>
     <message>
