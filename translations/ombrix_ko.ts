@@ -662,7 +662,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>사이트</translation>
+        <translation>클리어</translation>
     </message>
     <message>
         <source>Score</source>
