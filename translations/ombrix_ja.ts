@@ -801,7 +801,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>クリアサイト：</translation>
+        <translation>クリア数：</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1485,7 +1485,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>今のゲームをやめて、クリア済みのサイトが %n の状態で新しいゲームを始めますか？</numerusform>
+            <numerusform>今のゲームをやめて、%n サイトをクリアした状態から新しいゲームを始めますか？</numerusform>
         </translation>
     </message>
     <message>
