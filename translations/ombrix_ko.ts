@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>she walked onto a virus</source>
-        <translation>바이러스에게 뛰어듦</translation>
+        <translation>바이러스가 있는 칸에 들어감</translation>
     </message>
     <message>
         <source>a virus caught her waiting</source>
@@ -1156,7 +1156,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
-        <translation>ombrix에 감염됐어요! 백업에서 영혼을 복원하는 중입니다.</translation>
+        <translation>ombrix에 감염됐어요! 백업에서 영혼을 복원하는 중이에요.</translation>
     </message>
     <message>
         <source>Walked right into that one, didn&apos;t you?</source>
@@ -1451,7 +1451,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>잘했어요! 겨우 %n번 이동으로 사이트를 클리어했어요!</numerusform>
+            <numerusform>잘했어요! 단 %n번 이동만으로 사이트를 클리어했어요!</numerusform>
         </translation>
     </message>
     <message>
