@@ -489,23 +489,27 @@ void TestUiWindow::windowIconFromSvg()
     QVERIFY(opaque > 200);
 }
 
+// The window frame and menu bar height the scale tests fit around: 8
+// pixels across, 50 down with the menu bar.
+const QMargins kFitFrame(4, 24, 4, 4);
+constexpr int kFitMenu = 22;
+
 void TestUiWindow::fittingScale_data()
 {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<double>("ceiling");
     QTest::addColumn<double>("scale");
     const QSize design = kDesignClient;
-    const QMargins frame(4, 24, 4, 4);
-    const int menu = 22;
     // Room for the design: scale 1 (the ceiling), or more when asked.
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
     QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
-                                        << std::min(1912.0 / design.width(), 990.0 / design.height());
+                                        << std::min((1920.0 - 8) / design.width(), (1040.0 - 50) / design.height());
     // Screens smaller than the design, in Qt's pixels: the height decides.
     QTest::newRow("1024x600 with a panel") << QRect(0, 0, 1024, 576) << 1.0 << (576.0 - 50) / design.height();
-    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0 << std::min(792.0 / design.width(), 550.0 / design.height());
-    QTest::newRow("1920x1080 at 200%") << QRect(0, 0, 960, 520) << 1.0 << 470.0 / design.height();
-    QTest::newRow("1920x1080 at 250%") << QRect(0, 0, 768, 416) << 1.0 << 366.0 / design.height();
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0
+                             << std::min((800.0 - 8) / design.width(), (600.0 - 50) / design.height());
+    QTest::newRow("1920x1080 at 200%") << QRect(0, 0, 960, 520) << 1.0 << (520.0 - 50) / design.height();
+    QTest::newRow("1920x1080 at 250%") << QRect(0, 0, 768, 416) << 1.0 << (416.0 - 50) / design.height();
     // Too small to read: the floor.
     QTest::newRow("640x360") << QRect(0, 0, 640, 360) << 1.0 << kMinDisplayScale;
 }
@@ -515,14 +519,13 @@ void TestUiWindow::fittingScale()
     QFETCH(QRect, available);
     QFETCH(double, ceiling);
     QFETCH(double, scale);
-    const QMargins frame(4, 24, 4, 4);
-    const double got = FittingScale(kDesignClient, available, 22, frame, ceiling);
+    const double got = FittingScale(kDesignClient, available, kFitMenu, kFitFrame, ceiling);
     QVERIFY2(qAbs(got - scale) < 1e-6, qPrintable(QString::number(got)));
     // Above the floor the scaled window fits the area, frame and menu bar
     // included.
     if (scale > kMinDisplayScale) {
         QVERIFY(qRound(kDesignClient.width() * got) + 8 <= available.width());
-        QVERIFY(qRound(kDesignClient.height() * got) + 22 + 28 <= available.height());
+        QVERIFY(qRound(kDesignClient.height() * got) + 50 <= available.height());
     }
 }
 

@@ -4,7 +4,8 @@
 #    (under 2 s; the goodbye plays inside a 2000 ms pause, so at most 1.9 s)
 #    and small (under 40 KB);
 #  - every picture is well-formed SVG with the expected viewBox;
-#  - the help file uses no outside resources and its #links all land;
+#  - the help files use no outside resources (their pictures are the map's
+#    own, each with an alt text) and their #links all land;
 #  - the desktop entry and AppStream file validate (when the validators
 #    are installed).
 # Prints one line per sound with its duration and size.
@@ -97,6 +98,16 @@ class Links(HTMLParser):
         a = dict(attrs)
         if "name" in a and tag == "a":
             self.names.add(a["name"])
+        # The map's own pictures, compiled into the game, with a text for
+        # those who cannot see them.
+        if tag == "img":
+            src = a.get("src") or ""
+            if not (src.startswith(picture_prefix)
+                    and os.path.isfile(os.path.join(assets, "pictures", src[len(picture_prefix):]))):
+                self.outside.append(src or tag)
+            if not (a.get("alt") or "").strip():
+                self.outside.append(f"{src} without alt")
+            return
         for key in ("href", "src"):
             v = a.get(key)
             if v is None:
@@ -105,19 +116,22 @@ class Links(HTMLParser):
                 self.targets.add(v[1:])
             else:
                 self.outside.append(v)
-        if tag in ("script", "img", "link", "iframe", "object"):
+        if tag in ("script", "link", "iframe", "object"):
             self.outside.append(tag)
 
-help_path = os.path.join(assets, "help", "ombrixhelp.html")
-try:
-    p = Links()
-    p.feed(open(help_path, encoding="utf-8").read())
-    if p.outside:
-        fail(f"ombrixhelp.html uses outside resources: {p.outside}")
-    for t in sorted(p.targets - p.names):
-        fail(f"ombrixhelp.html: link #{t} has no anchor")
-except OSError as e:
-    fail(f"ombrixhelp.html: {e}")
+picture_prefix = "qrc:/assets/pictures/"
+import glob
+for help_path in sorted(glob.glob(os.path.join(assets, "help", "ombrixhelp*.html"))):
+    name = os.path.basename(help_path)
+    try:
+        p = Links()
+        p.feed(open(help_path, encoding="utf-8").read())
+        if p.outside:
+            fail(f"{name} uses outside resources: {p.outside}")
+        for t in sorted(p.targets - p.names):
+            fail(f"{name}: link #{t} has no anchor")
+    except OSError as e:
+        fail(f"{name}: {e}")
 sys.exit(bad)
 PY
 

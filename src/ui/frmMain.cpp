@@ -120,6 +120,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
 frmMain::~frmMain()
 {
     qApp->removeEventFilter(this);
+    QObject::disconnect(m_focusWatch);
     InstallView(nullptr);
 }
 
