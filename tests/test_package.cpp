@@ -246,9 +246,13 @@ private slots:
         // A summary that does not repeat the name, then a long description.
         QTest::newRow("description") << true << "Description" << "^(?!ombrix)[a-z].{10,79}\\n( .{1,79}\\n)+ .{1,79}$";
         // The linked libraries from dpkg-shlibdeps, and the SVG image and
-        // icon plugins that Qt loads at run time, named once.
+        // icon plugins that Qt loads at run time, named once; then the fonts
+        // of every script the languages are written in (Latin, Cyrillic,
+        // Greek, Hebrew, Arabic; Chinese, Japanese, Korean; Devanagari).
         QTest::newRow("depends")
-            << true << "Depends" << "^\\$\\{shlibs:Depends\\}, \\$\\{misc:Depends\\}, libqt6svg6$";
+            << true << "Depends"
+            << "^\\$\\{shlibs:Depends\\}, \\$\\{misc:Depends\\}, libqt6svg6,\\s+fonts-dejavu-core, "
+               "fonts-wqy-microhei, fonts-lohit-deva, fonts-kacst-one$";
     }
 
     void controlFields()

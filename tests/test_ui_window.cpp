@@ -184,6 +184,8 @@ private slots:
     void fittingScale();
     void fitsEveryScreen_data();
     void fitsEveryScreen();
+    void usableArea_data();
+    void usableArea();
     void fitToArea_data();
     void fitToArea();
     void damagedSizeRepairedAtQuit();
@@ -536,7 +538,7 @@ void TestUiWindow::fitsEveryScreen_data()
     // Each screen of the test platform, with a size larger than any screen
     // and one smaller than the design remembered.
     for (const char* name : {"desktop", "laptop", "netbook", "small", "desktop125", "desktop150", "desktop175",
-                             "desktop200", "desktop250"}) {
+                             "desktop200", "desktop250", "output200"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, 3000x2000").arg(QLatin1String(name))))
             << QString::fromLatin1(name) << QSize(3000, 2000);
         QTest::newRow(qPrintable(QStringLiteral("%1, 300x200").arg(QLatin1String(name))))
@@ -581,6 +583,37 @@ void TestUiWindow::fitsEveryScreen()
     QCOMPARE(scan.lineWidths.size(), 25 + 15);
     for (int width : scan.lineWidths) QCOMPARE(width, line);
     for (int pitch : scan.pitches) QCOMPARE(pitch, scan.pitches.first());
+}
+
+void TestUiWindow::usableArea_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("usable");
+    const QRect output(0, 0, 900, 500);  // an 1800 x 1000 output at scale 2
+    // Wayland tells no work area: room is left for the shell's panel.
+    QTest::newRow("Wayland, whole output") << "wayland" << output << output
+                                           << QRect(0, kShellPanelAllowance, 900, 500 - kShellPanelAllowance);
+    QTest::newRow("Wayland with EGL") << "wayland-egl" << output << output
+                                      << QRect(0, kShellPanelAllowance, 900, 500 - kShellPanelAllowance);
+    // A platform that knows the panels keeps its work area.
+    QTest::newRow("Wayland, work area told") << "wayland" << QRect(0, 32, 900, 468) << output << QRect(0, 32, 900, 468);
+    QTest::newRow("X11") << "xcb" << output << output << output;
+    QTest::newRow("X11 with a panel") << "xcb" << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1920, 1080)
+                                      << QRect(0, 0, 1920, 1040);
+    // An output too low to give up a panel's height keeps it all.
+    QTest::newRow("Wayland, tiny output") << "wayland" << QRect(0, 0, 400, 90) << QRect(0, 0, 400, 90)
+                                          << QRect(0, 0, 400, 90);
+}
+
+void TestUiWindow::usableArea()
+{
+    QFETCH(QString, platform);
+    QFETCH(QRect, available);
+    QFETCH(QRect, geometry);
+    QFETCH(QRect, usable);
+    QCOMPARE(UsableArea(available, geometry, platform), usable);
 }
 
 void TestUiWindow::fitToArea_data()

@@ -4,8 +4,9 @@
 #    (under 2 s; the goodbye plays inside a 2000 ms pause, so at most 1.9 s)
 #    and small (under 40 KB);
 #  - every picture is well-formed SVG with the expected viewBox;
-#  - the help files use no outside resources (their pictures are the map's
-#    own, each with an alt text) and their #links all land;
+#  - every help page uses no outside resources (its pictures are the map's
+#    own, each with an alt text), its #links all land, and one in a
+#    right-to-left language is marked dir="rtl";
 #  - the desktop entry and AppStream file validate (when the validators
 #    are installed).
 # Prints one line per sound with its duration and size.
@@ -120,18 +121,26 @@ class Links(HTMLParser):
             self.outside.append(tag)
 
 picture_prefix = "qrc:/assets/pictures/"
-import glob
-for help_path in sorted(glob.glob(os.path.join(assets, "help", "ombrixhelp*.html"))):
-    name = os.path.basename(help_path)
+# Every help page, English and each translation: no outside resources,
+# every #link lands, and a page in a language written right to left says
+# so on its <html> element.
+RTL = {"ar", "he", "fa", "ur", "yi"}
+for help_name in sorted(n for n in os.listdir(os.path.join(assets, "help"))
+                        if re.fullmatch(r"ombrixhelp(\.[A-Za-z_]+)?\.html", n)):
+    help_path = os.path.join(assets, "help", help_name)
     try:
+        text = open(help_path, encoding="utf-8").read()
         p = Links()
-        p.feed(open(help_path, encoding="utf-8").read())
+        p.feed(text)
         if p.outside:
-            fail(f"{name} uses outside resources: {p.outside}")
+            fail(f"{help_name} uses outside resources: {p.outside}")
         for t in sorted(p.targets - p.names):
-            fail(f"{name}: link #{t} has no anchor")
-    except OSError as e:
-        fail(f"{name}: {e}")
+            fail(f"{help_name}: link #{t} has no anchor")
+        lang = help_name[len("ombrixhelp."):-len(".html")].split("_")[0]
+        if lang in RTL and not re.search(r"<html[^>]*\bdir=[\"']rtl[\"']", text, re.I):
+            fail(f"{help_name}: a right-to-left page needs <html dir=\"rtl\">")
+    except (OSError, UnicodeDecodeError) as e:
+        fail(f"{help_name}: {e}")
 sys.exit(bad)
 PY
 

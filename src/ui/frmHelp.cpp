@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+<<<<<<< HEAD
 #include <QPixmap>
 #include <QScrollBar>
+=======
+#include <QTextBlock>
+#include <QTextCursor>
+>>>>>>> intl
 #include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
@@ -53,6 +58,23 @@ protected:
 
 } // namespace
 
+namespace {
+
+// Every block of a page that declares no direction, right to left; a page
+// with a right-to-left block of its own keeps its directions.
+void ReadRightToLeft(QTextDocument* doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().layoutDirection() == Qt::RightToLeft) return;
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat rtl;
+    rtl.setLayoutDirection(Qt::RightToLeft);
+    all.mergeBlockFormat(rtl);
+}
+
+} // namespace
+
 frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -74,6 +96,10 @@ void frmHelp::ShowDefaultTopic()
     const QFileInfo file(QDir::current().filePath(szFile));
     if (file.isFile() && file.isReadable()) {
         m_browser->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        // The help reads in the game's direction. A right-to-left page says
+        // so itself (dir="rtl"); one that says nothing is read right to
+        // left all the same under Arabic and Hebrew.
+        if (isRightToLeft()) ReadRightToLeft(m_browser->document());
         // A reload goes back to the top.
         m_browser->scrollToAnchor(QStringLiteral("top"));
     } else {
