@@ -168,10 +168,6 @@
         <translation>このキーにはコマンドがありません</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>ウイルス %1 匹が衝突</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>ウイルス 1 匹が感染マスで死亡</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>近く %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>進めない</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>リンク拒否、タイムアウト</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>リンク先 %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>パワーアップなし</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>コマンドなし</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>衝突 %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>ウイルス死亡</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>ウイルス %1 匹死亡</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>追加再接続</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>サイト %1 クリア</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>死亡、%1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>新しいサイト、%1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>ラグがタイムアウト</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>ラグ %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>ウイルス %1 匹が衝突：%2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>上端</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>下端</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>左端</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>右端</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>ウイルス %1 匹：%2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>感染マスなし</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>感染マス %1 個：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>テンキーは Num Lock をオンにすると遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>端、%1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>読み上げ：簡潔</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>読み上げ：標準</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>読み上げ：詳細</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message>
         <source>Name in place %1</source>
         <translation>%1 位の名前</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 を %2 位に登録しました</translation>
     </message>
 </context>
 <context>
