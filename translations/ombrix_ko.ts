@@ -168,10 +168,6 @@
         <translation>이 키에는 명령이 없음</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>바이러스 %1개 충돌</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>바이러스 1개가 감염된 칸에서 죽음</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1행 %2열</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>근처 %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>막힘</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>기다림</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>링크 거부, 시간 초과</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>링크 %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>파워업 없음</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>명령 없음</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>충돌 %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>바이러스 죽음</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>바이러스 %1개 죽음</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>추가 재접속</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>사이트 %1 클리어</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>사망, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>게임 오버</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>새 게임</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>새 사이트, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>지연 시간 초과</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>지연 %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>바이러스 %1개 충돌: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>맨 위</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>맨 아래</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>맨 왼쪽</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>맨 오른쪽</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>바이러스 %1개: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>감염된 칸 없음</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>감염된 칸 %1개: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>숫자 키패드는 Num Lock을 켜야 게임에 쓰입니다. Num Lock을 끄면 스크린 리더의 데스크톱 배치가 키패드를 가져갑니다. 자세한 내용은 F1에서</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>가장자리, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>음성: 간단히</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>음성: 보통</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>음성: 자세히</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message>
         <source>Name in place %1</source>
         <translation>%1위의 이름</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1, %2위에 저장됨</translation>
     </message>
 </context>
 <context>
