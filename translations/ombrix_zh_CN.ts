@@ -168,10 +168,6 @@
         <translation>这个键没有指令</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 个病毒相撞</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>一个病毒死在了感染格上</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>最近 %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>走不通</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>链接被拒，已超时</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>链接到 %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>没有道具</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>没有指令</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>相撞 %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>病毒死了</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 个病毒死了</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>额外重连</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>站点 %1 清理完毕</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>死了，%1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>新站点，%1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>延迟超时</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>延迟 %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 个病毒相撞：%2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>顶端</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>底端</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>左端</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>右端</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 个病毒：%2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>没有感染格</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 个感染格：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>打开 Num Lock 时用数字小键盘玩；关闭 Num Lock 时，屏幕阅读器的桌面布局会占用小键盘。详见 F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>边缘，%1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>朗读：简洁</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>朗读：标准</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>朗读：详细</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>Name in place %1</source>
         <translation>第 %1 名的名字</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 已记入第 %2 名</translation>
     </message>
 </context>
 <context>
