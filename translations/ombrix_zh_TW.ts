@@ -168,10 +168,6 @@
         <translation>這個按鍵沒有指令</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 隻病毒相撞</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>一隻病毒死在感染格上</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1 列 %2 行</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>最近 %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>走不通</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>連結遭拒，已逾時</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>連結到 %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>沒有道具</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>沒有指令</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>相撞 %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>病毒死掉</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 隻病毒死掉</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>額外重新連線</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>網站 %1 清理完畢</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>死掉了，%1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>新網站，%1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>延遲逾時</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>延遲 %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 隻病毒相撞：%2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>最上面</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>最下面</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>最左邊</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>最右邊</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 隻病毒：%2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>沒有感染格</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 個感染格：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>開啟 Num Lock 時用數字鍵盤玩；關閉 Num Lock 時，螢幕報讀軟體的桌面配置會佔用數字鍵盤。詳情請按 F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>邊緣，%1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>語音：精簡</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>語音：一般</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>語音：完整</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>Name in place %1</source>
         <translation>第 %1 名的名稱</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 已記入第 %2 名</translation>
     </message>
 </context>
 <context>
