@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>besuchte Sites %1</translation>
+        <translation>geschaffte Sites %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
+        <translation>Der Ziffernblock steuert das Spiel, wenn die Num-Taste eingeschaltet ist; sonst belegt ihn der Screenreader mit seiner Desktop-Belegung. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -794,7 +794,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>Score</source>
@@ -838,11 +838,11 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>All Time</source>
-        <translation>Ewig</translation>
+        <translation>Aller Zeiten</translation>
     </message>
     <message>
         <source>View the all time higest webmaster lists</source>
-        <translation>Die ewigen Webmaster-Listen mit den höchsten Punkten anzeigen</translation>
+        <translation>Die Webmaster-Listen aller Zeiten mit den höchsten Punkten anzeigen</translation>
     </message>
     <message>
         <source>Clear &amp;Current List</source>
@@ -874,7 +874,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, besuchte Sites %3, Punkte %4</translation>
+        <translation>%1: %2, geschaffte Sites %3, Punkte %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -897,7 +897,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Anzahl der schon besuchten Sites</translation>
+        <translation>Anzahl der schon geschafften Sites</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -909,7 +909,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>The all time high score for the current difficulty level</source>
-        <translation>Der ewige Highscore für die aktuelle Schwierigkeit</translation>
+        <translation>Der Highscore aller Zeiten für die aktuelle Schwierigkeit</translation>
     </message>
     <message>
         <source>The current game score</source>
@@ -921,7 +921,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites:</translation>
+        <translation>Geschafft:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1380,19 +1380,19 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Leicht wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Leicht wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Normal wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Normal wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Schwer wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Schwer wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Albtraum wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Albtraum wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear ALL of the webmaster lists?</source>
@@ -1639,8 +1639,8 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Site beginnen?</numerusform>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Sites beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Site beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Sites beginnen?</numerusform>
         </translation>
     </message>
     <message>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sitios visitados %1</translation>
+        <translation>sitios superados %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>El teclado numérico juega con Bloq Num activado; con Bloq Num desactivado lo toma la distribución de escritorio del lector de pantalla. F1 tiene los detalles</translation>
+        <translation>El teclado numérico controla el juego con Bloq Num activado; con Bloq Num desactivado lo usa la distribución de escritorio del lector de pantalla. Detalles en F1</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Left:  </source>
-        <translation>Abajo-izq.:  </translation>
+        <translation>Abajo-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/left</source>
@@ -592,7 +592,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Right:  </source>
-        <translation>Abajo-der.:  </translation>
+        <translation>Abajo-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/right</source>
@@ -624,7 +624,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Left:  </source>
-        <translation>Arriba-izq.:  </translation>
+        <translation>Arriba-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/left</source>
@@ -640,7 +640,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Right:  </source>
-        <translation>Arriba-der.:  </translation>
+        <translation>Arriba-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/right</source>
@@ -873,7 +873,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, sitios visitados %3, puntuación %4</translation>
+        <translation>%1: %2, sitios superados %3, puntuación %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -889,14 +889,14 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 guardado en el puesto %2</translation>
+        <translation>Nombre %1 guardado en el puesto %2</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Número de sitios ya visitados</translation>
+        <translation>Número de sitios ya superados</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -920,7 +920,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sitios:</translation>
+        <translation>Superados:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -936,7 +936,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Net Lag:</source>
-        <translation>Lag red:</translation>
+        <translation>Lag:</translation>
     </message>
     <message>
         <source>Current net lag value (duration and status)</source>
@@ -1191,7 +1191,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Jugador muerto</translation>
+        <translation>Jugadora muerta</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1638,8 +1638,8 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya visitado?</numerusform>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya visitados?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya superado?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya superados?</numerusform>
         </translation>
     </message>
     <message>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>sito %1 superato</translation>
+        <translation>sito %1 ripulito</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 virus si sono scontrati a %2</translation>
+        <translation>%1 virus si sono scontrati: %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Il tastierino numerico gioca con Bloc Num attivo; con Bloc Num spento lo prende la disposizione desktop dello screen reader. F1 ha i dettagli</translation>
+        <translation>Il tastierino numerico comanda il gioco con Bloc Num attivo; con Bloc Num spento lo usa la disposizione desktop dello screen reader. Dettagli con F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 salvato al posto %2</translation>
+        <translation>Nome %1 salvato al posto %2</translation>
     </message>
 </context>
 <context>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>site %1 vencido</translation>
+        <translation>site %1 limpo</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 vírus colidiram a %2</translation>
+        <translation>%1 vírus colidiram: %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>O teclado numérico joga com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela fica com ele. F1 tem os detalhes</translation>
+        <translation>O teclado numérico controla o jogo com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela o usa. Detalhes no F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 salvo na posição %2</translation>
+        <translation>Nome %1 salvo na posição %2</translation>
     </message>
 </context>
 <context>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Waiting</source>
-        <translation>Ожидание</translation>
+        <translation>Пережидаем</translation>
     </message>
     <message>
         <source>Link refused, timed out</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>сайт %1 пройден</translation>
+        <translation>сайт %1 зачищен</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Цифровой блок работает в игре при включённом Num Lock; при выключенном его забирает настольная раскладка экранного диктора. Подробности по F1</translation>
+        <translation>Цифровой блок управляет игрой при включённом Num Lock; при выключенном его занимает настольная раскладка экранного диктора. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -889,7 +889,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1: сохранено на месте %2</translation>
+        <translation>Имя %1 сохранено на месте %2</translation>
     </message>
 </context>
 <context>
