@@ -47,7 +47,7 @@ public:
         RecordingView::SetCellPicture(pic);
         m_w->SetCellPicture(pic);
     }
-    int16_t RunMessageBox(const QString& m, int16_t b, const QString& t) override
+    int16_t RunMessageBox(const Message& m, MsgButtons b, MsgId t) override
     {
         m_w->Speech()->NoteMessageBox();
         return RecordingView::RunMessageBox(m, b, t);

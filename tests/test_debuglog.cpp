@@ -506,7 +506,8 @@ void TestDebugLog::stateDump()
     gnMoveCount = 2;
     gnPlayerDir = 6;
     glScore = 1500;
-    AddScoreMesg("Hello\nthere", "s.mp3", 0, "T");
+    AddScoreMesg(Message(MsgId::ExtraReconnect).Line(MsgId::KeepGoing), "s.mp3", MsgButtons::Ok,
+                 MsgId::TitleExtraReconnect);
     f.EnableLog();
     const int header = f.LogLines().size();
     DebugWriteAll();
@@ -527,7 +528,8 @@ void TestDebugLog::stateDump()
         "Score Modifier(per difficulty)=1, 5, 25, 150",
         "Base Points (events 1-8)=3, 20, 1, 2, 25, 45, 5, 1",
         "Points(events 1-8)=15, 100, 5, 10, 125, 225, 25, 5", "Pending Score Messages=1",
-        "Message(1)=Hello\nthere, s.mp3, 0, T",
+        "Message(1)=Unbelieveable!  You have earned an extra reconnect!\nKeep going, webmaster!, s.mp3, 0, "
+        "Extra Reconnect",
         "", "---Game---", "Game On=True", "Game Init=False", "Sites Hit=0", "Lives=2",
         "Lag Duration=4", "Lag Severity=2", "  (Color=yellow)", "Move Count=2", "Player Direction=6",
         "Message Return=0", "Wait On=False", "End Site=True", "Linking=False", "Sleep=False",

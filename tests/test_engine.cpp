@@ -423,7 +423,7 @@ void TestEngine::threeLivesThenPlayAgain()
                                              "Soul file irretrievable! Game Over!"));
     QCOMPARE(boxes[1].szTitle, QStringLiteral("Play again?"));
     QCOMPARE(boxes[1].szMesg, QStringLiteral("Would you like to play another game?"));
-    QCOMPARE(boxes[1].nButtons, int16_t(4));
+    QCOMPARE(int16_t(boxes[1].nButtons), int16_t(4));
     QVERIFY(f.view.sounds.contains(QStringLiteral("comp-game over.mp3")));
     QVERIFY(f.view.sounds.contains(QStringLiteral("comp-new game.mp3")));
     if (answer == 6) {

@@ -208,7 +208,7 @@ private slots:
     {
         QFETCH(qint64, pid);
         QFETCH(QString, text);
-        QCOMPARE(AlreadyRunningText(pid), text);
+        QCOMPARE(EnglishText(AlreadyRunningMessage(pid)), text);
     }
 
     // Whatever stands at the lock's name, a single game always starts and a

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadHighScoresError")});
         QCOMPARE(fx.view.boxes[0].szMesg,
                  QStringLiteral("Failed to open high score file\nError #62\nInput past end of file") + copyLine);
-        QCOMPARE(fx.view.boxes[0].nButtons, int16_t(0));
+        QCOMPARE(int16_t(fx.view.boxes[0].nButtons), int16_t(0));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
         QCOMPARE(ReadFile(kHighScoreFileName), stored);
         QVERIFY(!TempFileLeft());

@@ -32,7 +32,7 @@ struct LagShown {
 LagShown Shown(RecordingView& v)
 {
     return {gnLag, v.bar.BarColor(), v.bar.Value(), v.Label(StatusLabel::NetLag),
-            v.Fore(StatusLabel::NetLag), v.Back(StatusLabel::NetLag), gbScoreMinLag};
+            v.Fore(StatusLabel::NetLag), v.Back(StatusLabel::NetLag), int16_t(gbScoreMinLag)};
 }
 
 } // namespace

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(fx.view.boxes[0].szMesg,
                  QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile "
                                 "will be used.\n\nError (53): File not found"));
-        QCOMPARE(fx.view.boxes[0].nButtons, int16_t(0));
+        QCOMPARE(int16_t(fx.view.boxes[0].nButtons), int16_t(0));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("powerup2.mp3")});
         QCOMPARE(gopOpts.size(), 1);
         QCOMPARE(gopOpts[0], DefaultProfile());

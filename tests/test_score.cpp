@@ -85,10 +85,10 @@ void TestScore::siteHitAtHardThirdSite()
     gnSitesHit = 2;
     gnMoveCount = 9;
     gbScoreNoLinkSite = false;
-    gbScoreMinLag = 4;
+    gbScoreMinLag = LagBand::Timeout;
     glScore = 0;
     glNextLife = 1000000;
-    AddPoints(2);
+    AddPoints(ScoreEvent::SiteHit);
     QCOMPARE(glScore, int32_t(600));
     QVERIFY(f.view.boxes.isEmpty());
 }
@@ -112,7 +112,7 @@ void TestScore::fewMovesBonus()
     glScore = 0;
     glNextLife = 1000000;
     gnMoveCount = int16_t(moves);
-    AddPoints(6);
+    AddPoints(ScoreEvent::FewMovesBonus);
     QCOMPARE(glScore, int32_t(bonus));
     QCOMPARE(f.view.boxes.size(), bonus ? 1 : 0);
 }
@@ -139,8 +139,8 @@ void TestScore::lowLagBonus()
     f.SetDiff(int16_t(diff));
     glScore = 0;
     glNextLife = 1000000;
-    gbScoreMinLag = int16_t(minLag);
-    AddPoints(8);
+    gbScoreMinLag = LagBand(minLag);
+    AddPoints(ScoreEvent::LowLagBonus);
     QCOMPARE(glScore, int32_t(bonus));
 }
 
@@ -150,14 +150,24 @@ void TestScore::extraReconnectThenPointsBonus()
     f.Start();
     gnReconnects = 4;
     glScore = glNextLife - 15;
-    AddPoints(1);  // reaches 10000 exactly
+    AddPoints(ScoreEvent::VirusDied);  // reaches 10000 exactly
     QCOMPARE(gnReconnects, int16_t(5));
     QCOMPARE(f.view.Label(StatusLabel::Reconnects), QStringLiteral("5"));
     QCOMPARE(glNextLife, int32_t(20000));
     QCOMPARE(gnScoreMesgNum, int16_t(1));
 
     glScore = 19990;
-    AddPoints(1);  // 20005: the maximum is reached, points instead
+    f.EnableLog();
+    const int header = f.LogLines().size();
+    AddPoints(ScoreEvent::VirusDied);  // 20005: the maximum is reached, points instead
+    // The queued message is traced in English, with its buttons and title.
+    const QStringList log = f.LogLines().mid(header);
+    QVERIFY2(log.size() >= 2, qPrintable(log.join('\n')));
+    QCOMPARE(log.mid(0, 2).join('\n'),
+             QStringLiteral("{{ AddScoreMesg }} (input) szMesg=This is unheard of!  You have earned an extra "
+                            "reconnect but you already have the maximum number of reconnects!\nYou get 7,500 extra "
+                            "points instead! msButtons=0 szTitle=Extra Reconnect (variables) gnScoreMesgNum=2\n"
+                            "     --> szSound=comp-extra life.mp3"));
     QCOMPARE(gnReconnects, int16_t(5));
     QCOMPARE(glScore, int32_t(20005 + 7500));
     QCOMPARE(glNextLife, int32_t(20000 + 7500 + 10000));
@@ -178,7 +188,7 @@ void TestScore::extraReconnectThenPointsBonus()
     gnReconnects = 2;
     glNextLife = 10000;
     glScore = 29990;
-    AddPoints(1);
+    AddPoints(ScoreEvent::VirusDied);
     QCOMPARE(gnReconnects, int16_t(3));
     QCOMPARE(glNextLife, int32_t(20000));
 }
@@ -198,7 +208,7 @@ void TestScore::invalidEvents()
     glScore = 1234;
     f.EnableLog();
     const int header = f.LogLines().size();
-    AddPoints(int16_t(event));
+    AddPoints(ScoreEvent(event));
     QCOMPARE(glScore, int32_t(1234));
     QCOMPARE(f.view.boxes.size(), 1);
     const QString text = QStringLiteral("Invalid score event [%1]").arg(event);
@@ -228,10 +238,10 @@ void TestScore::scoreSaturates()
     glScore = std::numeric_limits<int32_t>::max() - 10;
     glNextLife = std::numeric_limits<int32_t>::max();
     gnReconnects = 5;
-    AddPoints(1);
+    AddPoints(ScoreEvent::VirusDied);
     QCOMPARE(glScore, std::numeric_limits<int32_t>::max());
     QCOMPARE(glNextLife, std::numeric_limits<int32_t>::max());
-    AddPoints(2);
+    AddPoints(ScoreEvent::SiteHit);
     QCOMPARE(glScore, std::numeric_limits<int32_t>::max());
 }
 
@@ -240,11 +250,11 @@ void TestScore::messageQueue()
     GameFixture f;
     WriteScoreMesg();
     QVERIFY(f.view.boxes.isEmpty());
+    const MsgId titles[] = {MsgId::TitleExtraReconnect, MsgId::TitleBonusPoints, MsgId::TitleNewWebmaster};
     for (int i = 1; i <= 3; ++i)
-        AddScoreMesg(QStringLiteral("m%1").arg(i), QStringLiteral("s%1.mp3").arg(i), 0,
-                     QStringLiteral("t%1").arg(i));
+        AddScoreMesg(MsgId::KeepGoing, QStringLiteral("s%1.mp3").arg(i), MsgButtons::Ok, titles[i - 1]);
     WriteScoreMesg();
-    QCOMPARE(f.view.BoxTitles(), (QStringList{"t1", "t2", "t3"}));
+    QCOMPARE(f.view.BoxTitles(), (QStringList{"Extra Reconnect", "Bonus Points", "New Webmaster"}));
     QCOMPARE(f.view.sounds, (QStringList{"s1.mp3", "s2.mp3", "s3.mp3"}));
     WriteScoreMesg();
     QCOMPARE(f.view.boxes.size(), 3);

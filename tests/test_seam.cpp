@@ -38,7 +38,7 @@ void TestSeam::soundOffSendsNothing()
     f.EnableLog();
     const int lines = f.LogLines().size();
     PlaySound(QStringLiteral("ammopu3.mp3"));
-    ShowMsg(QStringLiteral("m"), 0, QStringLiteral("t"), QStringLiteral("powerup2.mp3"));
+    ShowMsg(MsgId::KeepGoing, MsgButtons::Ok, MsgId::TitleExtraReconnect, QStringLiteral("powerup2.mp3"));
     QVERIFY(f.view.mediaCommands.isEmpty());
     QVERIFY(f.view.delays.isEmpty());
     // Only the box's own record; no sound record.
@@ -51,15 +51,15 @@ void TestSeam::showMsgTracesWithoutTheMessage()
     f.EnableLog();
     const int lines = f.LogLines().size();
     f.view.answers = {7, 1};
-    ShowMsg(QStringLiteral("secret text"), 4, QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3"));
+    ShowMsg(MsgId::QuitLosesGame, MsgButtons::YesNo, MsgId::TitleQuit, QStringLiteral("comp-abort game.mp3"));
     QCOMPARE(gnMsgReturn, int16_t(7));
-    ShowMsg(QStringLiteral("other"), 0, QStringLiteral("Info"), QString());
+    ShowMsg(MsgId::AboutWrittenBy, MsgButtons::Ok, MsgId::TitleAbout, QString());
     QCOMPARE(gnMsgReturn, int16_t(1));
     const QStringList added = f.LogLines().mid(lines);
     QCOMPARE(added, (QStringList{
         "{{ ShowMsg }} (input) szTitle=Quit Ombrix nButtons=4 szSound=comp-abort game.mp3",
         "{{ PlaySound }} (input) szFileName=comp-abort game.mp3",
-        "{{ ShowMsg }} (input) szTitle=Info nButtons=0"}));
+        "{{ ShowMsg }} (input) szTitle=About Ombrix nButtons=0"}));
 }
 
 void TestSeam::boxClosedWithoutButtonKeepsTheAnswer()
@@ -67,7 +67,7 @@ void TestSeam::boxClosedWithoutButtonKeepsTheAnswer()
     GameFixture f;
     gnMsgReturn = 6;
     f.view.answers = {0};
-    ShowMsg(QStringLiteral("m"), 4, QStringLiteral("t"), QString());
+    ShowMsg(MsgId::QuitLosesGame, MsgButtons::YesNo, MsgId::TitleQuit, QString());
     QCOMPARE(gnMsgReturn, int16_t(6));
 }
 
@@ -95,12 +95,11 @@ void TestSeam::askYesNo()
     const int lines = f.LogLines().size();
     gnMsgReturn = int16_t(earlierAnswer);
     f.view.answers = {int16_t(answer)};
-    QCOMPARE(AskYesNo(QStringLiteral("Sure?"), QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3")),
-             yes);
+    QCOMPARE(AskYesNo(MsgId::QuitLosesGame, MsgId::TitleQuit, QStringLiteral("comp-abort game.mp3")), yes);
     QCOMPARE(gnMsgReturn, int16_t(msgReturn));
     QCOMPARE(f.view.boxes.size(), 1);
-    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Sure?"));
-    QCOMPARE(f.view.boxes[0].nButtons, kMsgYesNo);
+    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Are you sure you want to quit and loose your game in progress?"));
+    QCOMPARE(f.view.boxes[0].nButtons, MsgButtons::YesNo);
     QCOMPARE(f.view.sounds, QStringList{QStringLiteral("comp-abort game.mp3")});
     // The same records as the box asked through ShowMsg.
     QCOMPARE(f.LogLines().mid(lines), (QStringList{

@@ -97,7 +97,7 @@ void TestSession::newGame()
         QCOMPARE(f.view.BoxTitles(), QStringList{QStringLiteral("Start New Game")});
         QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Starting a new game will end the game in progress.\n"
                                                         "Do you want to end the current game?"));
-        QCOMPARE(f.view.boxes[0].nButtons, kMsgYesNo);
+        QCOMPARE(f.view.boxes[0].nButtons, MsgButtons::YesNo);
         QCOMPARE(f.view.sounds.value(0), QStringLiteral("comp-abort game.mp3"));
     } else {
         QVERIFY(f.view.boxes.isEmpty());
@@ -332,7 +332,7 @@ void TestSession::difficulty()
     QCOMPARE(f.view.TickedIndex(MenuItem::DiffLevel), to);
     QCOMPARE(f.view.netLagVisible, to != kDiffEasy);
     QCOMPARE(f.view.Label(StatusLabel::Diff), name);
-    QCOMPARE(glPoints[kEventVirusDied], 3 * glScoreMod[to]);
+    QCOMPARE(glPoints[int(ScoreEvent::VirusDied)], 3 * glScoreMod[to]);
     QCOMPARE(gnGameNum, int16_t(changed ? games + 1 : games));
     // The option sound only after a confirmed question.
     QCOMPARE(f.view.sounds.contains(QStringLiteral("comp-option change.mp3")), changed && gameOn);

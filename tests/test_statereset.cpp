@@ -72,9 +72,9 @@ void ChangeScore()
 {
     glScore = 500;
     glScoreMod[kDiffNormal] = 9;
-    glBasePoints[kEventSiteHit] = 7;
+    glBasePoints[int(ScoreEvent::SiteHit)] = 7;
     glExtraLife[kDiffHard] = 1;
-    AddScoreMesg(QStringLiteral("Bonus"), QStringLiteral("a.mp3"), 0, QStringLiteral("Title"));
+    AddScoreMesg(MsgId::KeepGoing, QStringLiteral("a.mp3"), MsgButtons::Ok, MsgId::TitleBonusPoints);
 }
 
 void ChangeLists()

@@ -744,8 +744,7 @@ void TestUiAccessibility::lagBarNameAndValue()
 void TestUiAccessibility::messageBoxShowsOnlyItsControls()
 {
     InstallAccessibleInterfaces();
-    frmMsgBox box(nullptr, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
-                  QStringLiteral("Play again?"));
+    frmMsgBox box(nullptr, 11976, MsgId::PlayAnother, MsgButtons::YesNo, MsgId::TitlePlayAgain);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);

@@ -81,8 +81,7 @@ void TestUiDialogFrames::closeButtonOnlyFixedSize_data()
 {
     QTest::addColumn<MakeDialog>("make");
     QTest::newRow("frmMsgBox") << MakeDialog([](QWidget* o) -> QDialog* {
-        return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
-                             QStringLiteral("Play again?"));
+        return new frmMsgBox(o, 11976, MsgId::PlayAnother, MsgButtons::YesNo, MsgId::TitlePlayAgain);
     });
     QTest::newRow("frmSelect") << MakeDialog([](QWidget* o) -> QDialog* {
         auto* d = new frmSelect(o);
@@ -139,23 +138,27 @@ void TestUiDialogFrames::closeButtonOnlyFixedSize()
 
 void TestUiDialogFrames::messageBoxAsWideAsTitle_data()
 {
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("titleId");
     QTest::addColumn<int>("buttons");
     // The longest titles the program gives its boxes, under a one-word
     // message.
-    QTest::newRow("Save current control settings?") << "Save current control settings?" << int(kMsgYesNo);
-    QTest::newRow("Clear Current Webmaster List") << "Clear Current Webmaster List" << int(kMsgYesNo);
-    QTest::newRow("Error: WriteHighScoresError") << "Error: WriteHighScoresError" << int(kMsgOk);
-    QTest::newRow("Error: LoadHighScoresError") << "Error: LoadHighScoresError" << int(kMsgOk);
-    QTest::newRow("Change Starting Site Number") << "Change Starting Site Number" << int(kMsgYesNo);
-    QTest::newRow("Confirm Profile Replace") << "Confirm Profile Replace" << int(kMsgYesNo);
-    QTest::newRow("Clear All Webmaster Lists") << "Clear All Webmaster Lists" << int(kMsgYesNo);
+    const int yesNo = int(MsgButtons::YesNo);
+    const int ok = int(MsgButtons::Ok);
+    QTest::newRow("Save current control settings?") << int(MsgId::TitleSaveControlSettings) << yesNo;
+    QTest::newRow("Clear Current Webmaster List") << int(MsgId::TitleClearCurrentList) << yesNo;
+    QTest::newRow("Error: WriteHighScoresError") << int(MsgId::TitleErrorWriteHighScores) << ok;
+    QTest::newRow("Error: LoadHighScoresError") << int(MsgId::TitleErrorLoadHighScores) << ok;
+    QTest::newRow("Change Starting Site Number") << int(MsgId::TitleChangeStartSite) << yesNo;
+    QTest::newRow("Confirm Profile Replace") << int(MsgId::TitleConfirmProfileReplace) << yesNo;
+    QTest::newRow("Clear All Webmaster Lists") << int(MsgId::TitleClearAllLists) << yesNo;
 }
 
 void TestUiDialogFrames::messageBoxAsWideAsTitle()
 {
-    QFETCH(QString, title);
+    QFETCH(int, titleId);
     QFETCH(int, buttons);
+    const QString title = EnglishTitle(MsgId(titleId));
+    QCOMPARE(title, QString::fromLatin1(QTest::currentDataTag()));
     UiFixture f;
     auto width = std::make_shared<int>(-1);
     auto gaps = std::make_shared<QPair<int, int>>();
@@ -170,14 +173,14 @@ void TestUiDialogFrames::messageBoxAsWideAsTitle()
         gaps->second = w->width() - 1 - w->findChild<QPushButton*>(last)->geometry().right();
         if (auto* b = w->findChild<QPushButton*>(first)) b->click();
     });
-    ShowMsg(QStringLiteral("Sure?"), static_cast<int16_t>(buttons), title, {});
+    ShowMsg(MsgId::FileErrorOverflow, MsgButtons(buttons), MsgId(titleId), {});
     QVERIFY(*width > 0);
     QVERIFY2(*width >= LeastTitleBarWidth(title),
              qPrintable(QStringLiteral("%1 < %2").arg(*width).arg(LeastTitleBarWidth(title))));
     QVERIFY(*width >= TitleBarWidthPx(title));
     // The one word alone would give a box of the least width for its
     // buttons: the title is what widened it.
-    QVERIFY(*width > (buttons == kMsgOk ? 1595 : 2950) / 15 - 8);
+    QVERIFY(*width > (MsgButtons(buttons) == MsgButtons::Ok ? 1595 : 2950) / 15 - 8);
     QVERIFY(qAbs(gaps->first - gaps->second) <= 1);
 }
 
@@ -204,12 +207,12 @@ void TestUiDialogFrames::titleBarFloorInTwips()
 {
     // A one-word message under a title that needs 6000 twips: the box is
     // that wide, its buttons centred as in any box.
-    const MsgBoxLayout l = LayOutMsgBox(600, 195, 600, 11976, [](double) { return 195.0; }, kMsgYesNo, 6000);
+    const MsgBoxLayout l = LayOutMsgBox(600, 195, 600, 11976, [](double) { return 195.0; }, MsgButtons::YesNo, 6000);
     QCOMPARE(l.boxWidth, 6000.0);
     QCOMPARE(l.button1Left, (6000.0 - 2950) / 2 + 120);
     QCOMPARE(l.button2Left, l.button1Left + 1235 + 120);
     // A title that needs less leaves the box's own rules alone.
-    const MsgBoxLayout m = LayOutMsgBox(3000, 195, 900, 11976, [](double) { return 195.0; }, kMsgYesNo, 2000);
+    const MsgBoxLayout m = LayOutMsgBox(3000, 195, 900, 11976, [](double) { return 195.0; }, MsgButtons::YesNo, 2000);
     QCOMPARE(m.boxWidth, 3360.0);
     QCOMPARE(m.button1Left, 325.0);
 }
@@ -225,8 +228,7 @@ void TestUiDialogFrames::fitsEveryScreen_data()
         {"frmSelect", [](QWidget* o) -> QDialog* { return new frmSelect(o); }},
         {"frmDebugMark", [](QWidget* o) -> QDialog* { return new frmDebugMark(o); }},
         {"frmMsgBox", [](QWidget* o) -> QDialog* {
-             return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
-                                  QStringLiteral("Play again?"));
+             return new frmMsgBox(o, 11976, MsgId::PlayAnother, MsgButtons::YesNo, MsgId::TitlePlayAgain);
          }},
     };
     // Every screen in English; the two shortest (1920 x 1080 at 250%, an

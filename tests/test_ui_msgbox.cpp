@@ -76,7 +76,7 @@ void TestUiMsgBox::layout()
     const double mainW = 11976;
     const double wrappedH = 3 * mesgH;
     const MsgBoxLayout l = LayOutMsgBox(mesgW, mesgH, titleW, mainW, [&](double) { return wrappedH; },
-                                        static_cast<int16_t>(buttons));
+                                        static_cast<MsgButtons>(buttons));
     const double H = wrap ? wrappedH : mesgH;
     QCOMPARE(l.wrap, wrap);
     QCOMPARE(l.boxWidth, boxW);
@@ -105,8 +105,8 @@ void TestUiMsgBox::lineBreaks()
 
     // The box grows by one text line per break.
     QWidget owner;
-    frmMsgBox one(&owner, 11976, QStringLiteral("one"), 0, QStringLiteral("T"));
-    frmMsgBox box(&owner, 11976, mesg, 0, QStringLiteral("T"));
+    frmMsgBox one(&owner, 11976, QStringLiteral("one"), MsgButtons::Ok, QStringLiteral("T"));
+    frmMsgBox box(&owner, 11976, mesg, MsgButtons::Ok, QStringLiteral("T"));
     const double lineH = one.Layout().mesgHeight;
     QVERIFY(qAbs(box.Layout().mesgHeight - lines * lineH) <= 15 * lines);
 }
@@ -114,7 +114,7 @@ void TestUiMsgBox::lineBreaks()
 void TestUiMsgBox::realBoxGeometry()
 {
     QWidget owner;
-    frmMsgBox box(&owner, 11976, QStringLiteral("Would you like to play another game?"), 4,
+    frmMsgBox box(&owner, 11976, QStringLiteral("Would you like to play another game?"), MsgButtons::YesNo,
                   QStringLiteral("Play Again?"));
     const MsgBoxLayout& l = box.Layout();
     auto* yes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"));
@@ -142,8 +142,6 @@ void TestUiMsgBox::realBoxGeometry()
 void TestUiMsgBox::longMessageWrapsAtWindowWidth()
 {
     UiFixture f;
-    QString longLine;
-    for (int i = 0; i < 40; ++i) longLine += QStringLiteral("virus ");
     auto seen = std::make_shared<SeenBox>();
     double boxWidth = 0;
     bool wrapped = false;
@@ -155,7 +153,8 @@ void TestUiMsgBox::longMessageWrapsAtWindowWidth()
         labelWidth = box->findChild<QLabel*>(QStringLiteral("lblMesg"))->width();
         box->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    ShowMsg(longLine, 0, QStringLiteral("Long"), QString());
+    // The Controls window's help: its first paragraph is one long line.
+    ShowMsg(Message(MsgId::ControlsHelpKeys), MsgButtons::Ok, MsgId::TitleControlsHelp, QString());
     QVERIFY(wrapped);
     QCOMPARE(boxWidth, 11976.0 + 360);
     QCOMPARE(labelWidth, TwipsToPx(11976));
@@ -193,8 +192,8 @@ void TestUiMsgBox::boxFitsTheScreen()
         wrappedAt = width;
         return 3 * 195.0;
     };
-    const MsgBoxLayout unlimited = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, kMsgYesNo, titleBarW);
-    const MsgBoxLayout l = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, kMsgYesNo, titleBarW, screenW);
+    const MsgBoxLayout unlimited = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, MsgButtons::YesNo, titleBarW);
+    const MsgBoxLayout l = LayOutMsgBox(mesgW, 195, titleW, 11976, wrapped, MsgButtons::YesNo, titleBarW, screenW);
     QCOMPARE(l.wrap, wrap);
     QCOMPARE(l.boxWidth, boxW);
     QVERIFY(l.boxWidth <= screenW);
@@ -227,10 +226,8 @@ void TestUiMsgBox::realBoxOnASmallScreen()
     UiFixture f({}, 7, settings);
     QCOMPARE(f.window->screen(), small);
 
-    // A line as wide as the main window's design width: the box would be
-    // 814 pixels wide.
-    QString line;
-    while (QFontMetrics(UiFont(false)).horizontalAdvance(line) < 790) line += QStringLiteral("control ");
+    // A line wider than the main window: wrapped at its design width, the
+    // box would be 814 pixels wide.
     QRect frame;
     bool wrapped = false;
     WhenModal([&](QWidget* w) {
@@ -238,7 +235,7 @@ void TestUiMsgBox::realBoxOnASmallScreen()
         wrapped = w->findChild<QLabel*>(QStringLiteral("lblMesg"))->wordWrap();
         w->findChild<QPushButton*>(QStringLiteral("cmdYes"))->click();
     });
-    ShowMsg(line, kMsgYesNo, QStringLiteral("Save Settings"), QString());
+    ShowMsg(MsgId::ControlsHelpKeys, MsgButtons::YesNo, MsgId::TitleSaveControlSettings, QString());
     QVERIFY(wrapped);
     // Over the main window and inside the screen, frame included.
     QVERIFY2(small->availableGeometry().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -285,7 +282,7 @@ void TestUiMsgBox::returnCodes()
         else
             w->findChild<QPushButton*>(press)->click();
     });
-    ShowMsg(QStringLiteral("Question?"), static_cast<int16_t>(buttons), QStringLiteral("Title"), QString());
+    ShowMsg(MsgId::PlayAnother, static_cast<MsgButtons>(buttons), MsgId::TitlePlayAgain, QString());
     QCOMPARE(int(gnMsgReturn), code);
     QVERIFY(f.strayBoxes.isEmpty());
 }
@@ -310,8 +307,7 @@ void TestUiMsgBox::titleBarClose()
     UiFixture f;
     gnMsgReturn = 6;
     WhenModal([](QWidget* w) { w->close(); });
-    ShowMsg(QStringLiteral("Closed from the title bar"), static_cast<int16_t>(buttons), QStringLiteral("Title"),
-            QString());
+    ShowMsg(MsgId::PlayAnother, static_cast<MsgButtons>(buttons), MsgId::TitlePlayAgain, QString());
     QCOMPARE(int(gnMsgReturn), code);
 }
 
@@ -325,7 +321,7 @@ void TestUiMsgBox::everyBoxSharesTheGamesIcon()
     QVERIFY(!game.isNull());
     QWidget owner;
     for (int i = 0; i < 3; ++i) {
-        frmMsgBox box(&owner, 11976, QStringLiteral("Message %1").arg(i), int16_t(i == 2 ? 4 : 0),
+        frmMsgBox box(&owner, 11976, QStringLiteral("Message %1").arg(i), i == 2 ? MsgButtons::YesNo : MsgButtons::Ok,
                       QStringLiteral("Title"));
         QCOMPARE(box.windowIcon().cacheKey(), game.cacheKey());
         box.show();

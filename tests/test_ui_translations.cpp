@@ -1,7 +1,7 @@
 // The game in the player's language: every shipped translation is complete,
 // the windows' labels and buttons hold their translated texts at 1x with the
-// default fonts, the message boxes translate what the rules hand them, and
-// English stays exactly as it was.
+// default fonts, the message boxes render the rules' messages translated,
+// and English stays exactly as it was.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -277,7 +277,7 @@ private slots:
     void cleanup() { UnloadTranslations(); }
 
     // Every source text of every shipped language has its translation, and
-    // the catalogue of the message boxes holds nothing the .ts files lack.
+    // the message table holds nothing the .ts files lack.
     void complete_data()
     {
         QTest::addColumn<QString>("lang");
@@ -307,11 +307,12 @@ private slots:
 
         QTranslator tr;
         QCOMPARE(LoadGameTranslation(tr, QLocale(lang)), lang);
-        for (const QString& source : KnownMsgTexts()) {
-            const QByteArray key = source.toUtf8();
-            const bool counted = source.contains(QStringLiteral("%n"));
-            QVERIFY2(!tr.translate("frmMsgBox", key.constData(), nullptr, counted ? 2 : -1).isEmpty(),
-                     qPrintable(source));
+        for (int id = 0; id < int(MsgId::Count); ++id) {
+            const MsgRow* row = FindMsgRow(MsgId(id));
+            QVERIFY(row);
+            if (MsgIsName(*row)) continue;
+            QVERIFY2(!tr.translate(row->context, row->source, nullptr, MsgHasCount(*row) ? 2 : -1).isEmpty(),
+                     row->source);
         }
     }
 
@@ -425,56 +426,59 @@ private slots:
         if (expected.isEmpty()) QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
-    // The boxes translate the rules' English line by line, putting counts
-    // and texts into the translated templates; an unknown line stays.
+    // The boxes render the rules' messages translated line by line, putting
+    // counts and texts into the translated texts; a name put in stays.
     void messages_data()
     {
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("english");
+        QTest::addColumn<Message>("message");
         QTest::addColumn<QString>("shown");
-        const QString e1 = QStringLiteral(
-            "Poor little suicidal mouse! Lucky, lucky virus!\nLife program re-initialized. You now have 1 reconnects "
-            "remaining. Get ready to try again!");
-        QTest::newRow("English unchanged") << "" << e1 << e1;
+        const Message death = Message(MsgId::DeathWalkedIntoVirus).Line(MsgId::ReconnectsLeft, {MsgArg::Counted(1)});
+        QTest::newRow("English unchanged")
+            << "" << death
+            << QStringLiteral("Poor little suicidal mouse! Lucky, lucky virus!\nLife program re-initialized. You now "
+                              "have 1 reconnects remaining. Get ready to try again!");
         QTest::newRow("death, one reconnect")
-            << "de" << e1
+            << "de" << death
             << QStringLiteral("Arme kleine Selbstmordmaus! Glück gehabt, Virus!\nLebensprogramm neu initialisiert. Du "
                               "hast noch 1 Reconnect. Mach dich bereit für den nächsten Versuch!");
         QTest::newRow("Russian plural of few")
-            << "ru"
-            << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
+            << "ru" << Message(MsgId::AbandonForStartSite, {MsgArg::Counted(3)})
             << QStringLiteral("Бросить текущую игру и начать новую, в которой уже зачищено 3 сайта?");
         QTest::newRow("Russian plural of many")
-            << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
+            << "ru"
+            << Message(MsgId::FewMovesBonus, {MsgArg::Counted(5)}).Line(MsgId::BonusAwarded, {QStringLiteral("1,500")})
             << QStringLiteral("Отличная работа!  Вы зачистили сайт всего за 5 шагов!\nБонусные очки: 1,500!");
         QTest::newRow("file error, its description translated")
             << "fr"
-            << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
-                              "used.\n\nError (53): File not found")
+            << Message(MsgId::OptionsOpenFailed, {QStringLiteral("ombrix.opt")})
+                   .Paragraph(MsgId::ErrorNumbered, {QStringLiteral("53"), MsgId::FileErrorNotFound})
             << QStringLiteral("Erreur à l'ouverture du fichier d'options (ombrix.opt).  Le profil d'options par défaut "
                               "sera utilisé.\n\nErreur (53) : Fichier introuvable");
         QTest::newRow("a profile name put in stays")
-            << "es" << QStringLiteral("Are you sure you want to delete the 'Keyboard Left' control profile?")
+            << "es" << Message(MsgId::DeleteProfile, {QStringLiteral("Keyboard Left")})
             << QStringLiteral("¿Seguro que quieres borrar el perfil de controles «Keyboard Left»?");
         QTest::newRow("a profile named like a fixed text stays")
-            << "de" << QStringLiteral("Are you sure you want to delete the 'Disk full' control profile?")
+            << "de" << Message(MsgId::DeleteProfile, {QStringLiteral("Disk full")})
             << QStringLiteral("Willst du das Steuerungsprofil „Disk full“ wirklich löschen?");
         QTest::newRow("About's indented thanks")
-            << "it" << QStringLiteral("Version 1.14\n\n        and to everyone who plays Tansy's game.")
+            << "it"
+            << Message(MsgId::Version, {QStringLiteral("1.14")}).Paragraph(MsgId::AboutThanksPlayers)
             << QStringLiteral("Versione 1.14\n\n        e a chiunque giochi al gioco di Tansy.");
-        QTest::newRow("unknown line kept") << "pt_BR" << QStringLiteral("Keep going, webmaster!\nsomething else")
-                                           << QStringLiteral("Continue assim, webmaster!\nsomething else");
+        QTest::newRow("carriage returns end lines as line feeds")
+            << "pt_BR" << Message(MsgId::ExtraReconnect).Line(MsgId::KeepGoing).WithCarriageReturns()
+            << QStringLiteral("Inacreditável!  Você ganhou uma reconexão extra!\nContinue assim, webmaster!");
     }
     void messages()
     {
         QFETCH(QString, lang);
-        QFETCH(QString, english);
+        QFETCH(Message, message);
         QFETCH(QString, shown);
         if (!lang.isEmpty()) {
             LoadTranslations(QLocale(lang));
             QCOMPARE(UiLanguage(), lang);
         }
-        QCOMPARE(TranslatedMsgText(english), shown);
+        QCOMPARE(TranslatedMsgText(message), shown);
     }
 
     // F1 opens the help of the game's language where the folder has it:
@@ -621,7 +625,7 @@ private slots:
             englishScore = english.Label(QStringLiteral("lblScoreT"))->geometry();
             englishStrip = english.Find<QWidget>(QStringLiteral("pctInfoBar"))->width();
             englishMap = english.window->Grid()->grab().toImage();
-            frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), MsgButtons::YesNo, QStringLiteral("Play"));
             englishYes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
             englishNo = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
         }
@@ -645,7 +649,7 @@ private slots:
 
         // The message box: Yes on the right, No on its left.
         {
-            frmMsgBox box(f.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            frmMsgBox box(f.window, 11976, QStringLiteral("Play again?"), MsgButtons::YesNo, QStringLiteral("Play"));
             const int w = box.width();
             const QRect yes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
             const QRect no = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
@@ -784,8 +788,8 @@ private slots:
         buttons(&mark);
         frmSelect select(f.window);
         buttons(&select);
-        for (int16_t set : {int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
-            frmMsgBox box(f.window, 11976, QStringLiteral("Quit Ombrix"), set, QStringLiteral("Quit Ombrix"));
+        for (MsgButtons set : {MsgButtons::OkCancel, MsgButtons::YesNo}) {
+            frmMsgBox box(f.window, 11976, MsgId::QuitLosesGame, set, MsgId::TitleQuit);
             buttons(&box);
         }
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
@@ -836,9 +840,8 @@ private slots:
         check(&mark);
         frmSelect select(f.window);
         check(&select);
-        for (int16_t buttons : {int16_t(kMsgOk), int16_t(kMsgOkCancel), int16_t(kMsgYesNo)}) {
-            frmMsgBox box(f.window, 11976, QStringLiteral("Would you like to play another game?"), buttons,
-                          QStringLiteral("Play again?"));
+        for (MsgButtons buttons : {MsgButtons::Ok, MsgButtons::OkCancel, MsgButtons::YesNo}) {
+            frmMsgBox box(f.window, 11976, MsgId::PlayAnother, buttons, MsgId::TitlePlayAgain);
             check(&box);
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

@@ -256,7 +256,7 @@ private slots:
         QVERIFY(!ClearCurrentList(kind, d));
         QCOMPARE(fx.view.boxes.size(), 1);
         QCOMPARE(fx.view.boxes[0].szMesg, question);
-        QCOMPARE(fx.view.boxes[0].nButtons, int16_t(4));
+        QCOMPARE(int16_t(fx.view.boxes[0].nButtons), int16_t(4));
         QCOMPARE(fx.view.boxes[0].szTitle, QStringLiteral("Clear Current Webmaster List"));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("question2.mp3")});
         QCOMPARE(List(kind, d), kExample + QList<HighScoreRec>(6));
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(fx.view.boxes[0].szMesg,
                  QStringLiteral("Are you sure that you want to clear ALL of the webmaster lists?"));
         QCOMPARE(fx.view.boxes[0].szTitle, QStringLiteral("Clear All Webmaster Lists"));
-        QCOMPARE(fx.view.boxes[0].nButtons, int16_t(4));
+        QCOMPARE(int16_t(fx.view.boxes[0].nButtons), int16_t(4));
         QCOMPARE(fx.view.sounds, QStringList{QStringLiteral("question2.mp3")});
         QCOMPARE(List(kPersonal, 4), kExample + QList<HighScoreRec>(6));
         QVERIFY(!QFileInfo::exists(kHighScoreFileName));

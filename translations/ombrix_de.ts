@@ -1704,6 +1704,10 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Das Debug-Protokoll konnte nicht geschrieben werden (%1).  Das Protokoll hält hier an und geht nach einer Zeile, die die Lücke markiert, weiter, sobald es wieder geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1703,6 +1703,10 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>No se pudo escribir en el registro de depuración (%1).  El registro se detiene aquí y continúa tras una línea que marca el hueco en cuanto se pueda volver a escribir.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

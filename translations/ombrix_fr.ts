@@ -1703,6 +1703,10 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Impossible d’écrire dans le journal de débogage (%1).  Le journal s’arrête ici et reprendra après une ligne marquant le trou dès qu’il pourra de nouveau être écrit.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1703,6 +1703,10 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Impossibile scrivere nel registro di debug (%1).  Il registro si ferma qui e riprende dopo una riga che segna il vuoto appena potrà essere scritto di nuovo.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1703,6 +1703,10 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Não foi possível gravar o log de depuração (%1).  O log para aqui e continua depois de uma linha que marca a lacuna assim que puder ser gravado de novo.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1706,6 +1706,10 @@ F1 в игре открывает полную справку; см. также 
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Не удалось записать журнал отладки (%1).  Журнал останавливается здесь и продолжится после строки, отмечающей пропуск, как только его снова можно будет записать.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

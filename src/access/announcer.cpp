@@ -155,7 +155,7 @@ QString ShortThreat(const TurnState& s)
     return Announcer::tr("near %1").arg(ShortOffset(s.ctPlayer, s.ctViruses[i]));
 }
 
-QString DeathCause(const TurnState& before, const TurnState& end)
+QString CauseOfDeathText(const TurnState& before, const TurnState& end)
 {
     const Coord p = end.ctPlayer;
     if (end.bLinking) {
@@ -374,7 +374,7 @@ QString TurnAnnouncement(const TurnState& before, const TurnState* end, const Tu
     if (bSiteHit) {
         parts << Announcer::tr("Site %1 hit").arg(play.nSitesHit);
     } else if (bDied) {
-        parts << Announcer::tr("Tansy died: %1").arg(DeathCause(before, *end));
+        parts << Announcer::tr("Tansy died: %1").arg(CauseOfDeathText(before, *end));
         parts << (end->nReconnects >= 0 ? ReconnectsText(end->nReconnects) : Announcer::tr("Game over"));
     }
 

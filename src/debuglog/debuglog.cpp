@@ -29,10 +29,8 @@ void OpenFailed(bool bQuiet)
 // A write to the log failed: the player hears once that it stopped.
 void LogStopped(const QString& reason)
 {
-    ShowMsg(QStringLiteral("Writing the debug log failed (") + reason +
-                QStringLiteral(").  The log stops here and goes on after a line marking the gap once it can be "
-                               "written again."),
-            kMsgOk, QStringLiteral("Error: DebugWrite"), QStringLiteral("powerup2.mp3"));
+    ShowMsg(Message(MsgId::DebugWriteFailed, {reason}), MsgButtons::Ok, MsgId::TitleErrorDebugWrite,
+            QStringLiteral("powerup2.mp3"));
 }
 
 void WriteClosingBlock()
@@ -45,8 +43,8 @@ void WriteClosingBlock()
 
 void ShowDebugOpenFailed()
 {
-    ShowMsg(QStringLiteral("Failed to open debug log\nPlease check file I/O accessability"), kMsgOk,
-            QStringLiteral("Error: DebugOpen"), QStringLiteral("powerup2.mp3"));
+    ShowMsg(Message(MsgId::DebugOpenFailed).Line(MsgId::CheckFileAccess), MsgButtons::Ok, MsgId::TitleErrorDebugOpen,
+            QStringLiteral("powerup2.mp3"));
 }
 
 void DebugOpen(bool bClear, bool bQuiet)
@@ -78,8 +76,7 @@ void DebugClear()
 
 void DebugSavePrompt()
 {
-    if (AskYesNo(QStringLiteral("Would you like to save the existing log file?"), QStringLiteral("Close Log File"),
-                 QStringLiteral("comp-save debug log.mp3")))
+    if (AskYesNo(MsgId::SaveLogFile, MsgId::TitleCloseLogFile, QStringLiteral("comp-save debug log.mp3")))
         return;
     // Only the game's own log goes: a link or a folder put at its name
     // since is left alone.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "score/score.h"
 #include "state/gamestate.h"
 
 // Game start and site setup (sitesetup.cpp).
@@ -28,10 +29,9 @@ void VirusPhase();
 void MoveVirus();
 void CheckVirusCrash();
 void CheckVirusInfected();
-void KillVirus(int16_t nVirus, int16_t nEvent);
+void KillVirus(int16_t nVirus, ScoreEvent nEvent);
 
-// Net lag (netlag.cpp).
-enum class LagBand : uint8_t { Blue, Yellow, Red, Timeout };
+// Net lag (netlag.cpp). The bands are LagBand (state/gamestate.h).
 void LagDown();
 LagBand CurrentLagBand();
 // Resets the lag to 0 and its display to grey (not on Easy).
@@ -39,14 +39,17 @@ void ResetLagDisplay();
 
 // Site end and death (siteend.cpp).
 void NewSite();
-// The causes of death, which choose PlayerDead's message.
-constexpr int16_t kDeathWalkedIntoVirus = 1;
-constexpr int16_t kDeathVirusReached = 2;
-constexpr int16_t kDeathWalkedIntoInfected = 3;
-constexpr int16_t kDeathLinkedIntoVirus = 4;
-constexpr int16_t kDeathLinkedIntoInfected = 5;
-constexpr int16_t kDeathCaughtWaiting = 6;
-void PlayerDead(int16_t nCause);
+// The causes of death, which choose PlayerDead's message, by the numbers
+// the debug log traces.
+enum class DeathCause : int16_t {
+    WalkedIntoVirus = 1,
+    VirusReached = 2,
+    WalkedIntoInfected = 3,
+    LinkedIntoVirus = 4,
+    LinkedIntoInfected = 5,
+    CaughtWaiting = 6,
+};
+void PlayerDead(DeathCause nCause);
 
 // Colours used by the game's displays.
 namespace GameColors {

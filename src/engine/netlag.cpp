@@ -42,7 +42,7 @@ void LagDown()
     const char* word;
     int32_t value = t;
     if (t > 12) {
-        gbScoreMinLag = 4;
+        gbScoreMinLag = LagBand::Timeout;
         gnColorLag = -1;
         barColor = GameColors::Black;
         value = bar.Max();
@@ -51,13 +51,13 @@ void LagDown()
         text = QStringLiteral("X");
         word = "timeout";
     } else if (t >= 7) {
-        if (gbScoreMinLag < 3) gbScoreMinLag = 3;
+        if (gbScoreMinLag < LagBand::Red) gbScoreMinLag = LagBand::Red;
         gnColorLag = static_cast<int16_t>(t - 6);
         barColor = back = GameColors::Red;
         fore = GameColors::White;
         word = "red";
     } else if (t >= 3) {
-        if (gbScoreMinLag < 2) gbScoreMinLag = 2;
+        if (gbScoreMinLag < LagBand::Yellow) gbScoreMinLag = LagBand::Yellow;
         gnColorLag = static_cast<int16_t>(t - 2);
         barColor = back = GameColors::Yellow;
         fore = GameColors::Black;

@@ -3,6 +3,8 @@
 // Form_KeyPress is the engine's: it is named, and traced, after the main
 // window's key event that calls it, but the window only hands it the typed
 // character code (host/keyinput.h).
+#include <optional>
+
 #include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "state/profiles.h"
@@ -165,31 +167,31 @@ bool MovePlayer(Coord ctPlayer)
     }
     gctPlayerPos = ctPlayer;
 
-    auto trace = [&](int16_t nCause, const char* comment) {
+    auto trace = [&](std::optional<DeathCause> nCause, const char* comment) {
         if (!DebugOn()) return;
         DebugRec rec(QStringLiteral("MovePlayer"));
         rec.In(1, QStringLiteral("ctPlayer"), PosText(ctPlayer))
             .Ret(QStringLiteral("sucessful"), true);
-        if (nCause != 0) {
-            rec.Var(1, QStringLiteral("nCause"), nCause).Comment(QString::fromLatin1(comment));
+        if (nCause) {
+            rec.Var(1, QStringLiteral("nCause"), *nCause).Comment(QString::fromLatin1(comment));
         }
         DebugWrite(rec);
     };
 
     if (CheckInfected(gctPlayerPos) != 0) {
-        const int16_t nCause = gbLinking ? kDeathLinkedIntoInfected : kDeathWalkedIntoInfected;
+        const DeathCause nCause = gbLinking ? DeathCause::LinkedIntoInfected : DeathCause::WalkedIntoInfected;
         PlayerDead(nCause);
         trace(nCause, "infected underfoot");
         return true;
     }
     if (CheckVirus(gctPlayerPos, 0) != 0) {
-        const int16_t nCause = gbLinking ? kDeathLinkedIntoVirus : kDeathWalkedIntoVirus;
+        const DeathCause nCause = gbLinking ? DeathCause::LinkedIntoVirus : DeathCause::WalkedIntoVirus;
         PlayerDead(nCause);
         trace(nCause, "virus underfoot");
         return true;
     }
     view.SelectCell(gctPlayerPos);
     view.SetCellPicture(PlayerPic(gnPlayerDir));
-    trace(0, nullptr);
+    trace(std::nullopt, nullptr);
     return true;
 }

@@ -11,30 +11,26 @@
 
 namespace {
 
-QString DeathMessage(int16_t nCause)
+// The line of a cause of death; a number outside the causes has one of
+// its own.
+MsgId DeathMessage(DeathCause nCause)
 {
     switch (nCause) {
-    case kDeathWalkedIntoVirus: return QStringLiteral("Poor little suicidal mouse! Lucky, lucky virus!");
-    case kDeathVirusReached:
-        return QStringLiteral(
-            "You have been infected by an ombrix! Attempting to restore soul from backup.");
-    case kDeathWalkedIntoInfected: return QStringLiteral("Walked right into that one, didn't you?");
-    case kDeathLinkedIntoVirus:
-        return QStringLiteral(
-            "That was a trapped link set up by those nasty viruses!  You are dead!");
-    case kDeathLinkedIntoInfected:
-        return QStringLiteral("That link lead you right to an infected site!  You are dead!");
-    case kDeathCaughtWaiting:
-        return QStringLiteral("Sleeping mice make easy prey for those nasty little viruses!");
-    default: return QStringLiteral("You are one dead little mouse!");
+    case DeathCause::WalkedIntoVirus: return MsgId::DeathWalkedIntoVirus;
+    case DeathCause::VirusReached: return MsgId::DeathVirusReached;
+    case DeathCause::WalkedIntoInfected: return MsgId::DeathWalkedIntoInfected;
+    case DeathCause::LinkedIntoVirus: return MsgId::DeathLinkedIntoVirus;
+    case DeathCause::LinkedIntoInfected: return MsgId::DeathLinkedIntoInfected;
+    case DeathCause::CaughtWaiting: return MsgId::DeathCaughtWaiting;
     }
+    return MsgId::DeathOther;
 }
 
 } // namespace
 
 void NewSite()
 {
-    AddPoints(kEventSiteHit);
+    AddPoints(ScoreEvent::SiteHit);
     gnSitesHit = SatAdd<int16_t>(gnSitesHit, 1);
     WriteScoreMesg();
     if (DebugOn()) {
@@ -42,14 +38,12 @@ void NewSite()
                    true);
     }
     View().SetLabelText(StatusLabel::SitesHit, QString::number(gnSitesHit));
-    ShowMsg(QStringLiteral("Congradulations!  You have eluded the viruses and hit site number ") +
-                QString::number(gnSitesHit) +
-                QStringLiteral("!\nGet ready for your next web search!"),
-            kMsgOk, QStringLiteral("Site Hit"), QStringLiteral("comp-level complete.mp3"));
+    ShowMsg(Message(MsgId::SiteHitNumber, {QString::number(gnSitesHit)}).Line(MsgId::NextWebSearch), MsgButtons::Ok,
+            MsgId::TitleSiteHit, QStringLiteral("comp-level complete.mp3"));
     InitMap();
 }
 
-void PlayerDead(int16_t nCause)
+void PlayerDead(DeathCause nCause)
 {
     WriteScoreMesg();
     gbEndSite = true;
@@ -60,7 +54,7 @@ void PlayerDead(int16_t nCause)
     view.Repaint();
     view.SetCellPicture(CellPic::Death);
 
-    const QString szCause = DeathMessage(nCause);
+    const MsgId szCause = DeathMessage(nCause);
     gnReconnects = SatAdd<int16_t>(gnReconnects, -1);
 
     if (gnReconnects >= 0) {
@@ -72,17 +66,15 @@ void PlayerDead(int16_t nCause)
                        true);
         }
         view.SetLabelText(StatusLabel::Reconnects, QString::number(gnReconnects));
-        ShowMsg(szCause + QStringLiteral("\nLife program re-initialized. You now have ") +
-                    QString::number(gnReconnects) +
-                    QStringLiteral(" reconnects remaining. Get ready to try again!"),
-                kMsgOk, QStringLiteral("Player Died"), QStringLiteral("comp-dead.mp3"));
+        ShowMsg(Message(szCause).Line(MsgId::ReconnectsLeft, {MsgArg::Counted(gnReconnects)}), MsgButtons::Ok,
+                MsgId::TitlePlayerDied, QStringLiteral("comp-dead.mp3"));
         InitMap();
         return;
     }
 
     view.SetLabelText(StatusLabel::Reconnects, QStringLiteral("-"));
-    ShowMsg(szCause + QStringLiteral("\nSoul file irretrievable! Game Over!"), kMsgOk,
-            QStringLiteral("Player Died"), QStringLiteral("comp-game over.mp3"));
+    ShowMsg(Message(szCause).Line(MsgId::GameOver), MsgButtons::Ok, MsgId::TitlePlayerDied,
+            QStringLiteral("comp-game over.mp3"));
     CheckHighScore();
     gbGameOn = false;
     gbWaitOn = false;
@@ -96,7 +88,6 @@ void PlayerDead(int16_t nCause)
                                 DebugValue(gbWaitOn).ToText()),
                    true);
     }
-    if (AskYesNo(QStringLiteral("Would you like to play another game?"), QStringLiteral("Play again?"),
-                 QStringLiteral("comp-new game.mp3")))
+    if (AskYesNo(MsgId::PlayAnother, MsgId::TitlePlayAgain, QStringLiteral("comp-new game.mp3")))
         StartGame();
 }

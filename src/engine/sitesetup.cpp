@@ -79,7 +79,7 @@ void InitMap()
 
     gbScoreNoLinkSite = true;
     gnMoveCount = 0;
-    gbScoreMinLag = 1;
+    gbScoreMinLag = LagBand::Blue;
     gbEndSite = true;
 
     if (DebugOn()) {

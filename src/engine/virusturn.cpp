@@ -40,7 +40,7 @@ void VirusPhase()
     const int16_t n = CheckVirus(gctPlayerPos, 0);
     DrawViruses();
     if (n != 0) {
-        PlayerDead(gbWaitOn ? kDeathCaughtWaiting : kDeathVirusReached);
+        PlayerDead(gbWaitOn ? DeathCause::CaughtWaiting : DeathCause::VirusReached);
     } else {
         WriteScoreMesg();
     }
@@ -98,10 +98,10 @@ void CheckVirusCrash()
                                                        "crashes in same function call")));
             }
             bFirst = false;
-            KillVirus(j, kEventVirusDied);
+            KillVirus(j, ScoreEvent::VirusDied);
         }
         if (bCrash) {
-            KillVirus(i, kEventVirusDied);
+            KillVirus(i, ScoreEvent::VirusDied);
         } else {
             ++i;
         }
@@ -123,14 +123,14 @@ void CheckVirusInfected()
                                                        "infected crashes in same function call")));
             }
             bFirst = false;
-            KillVirus(i, kEventVirusDied);
+            KillVirus(i, ScoreEvent::VirusDied);
         } else {
             ++i;
         }
     }
 }
 
-void KillVirus(int16_t nVirus, int16_t nEvent)
+void KillVirus(int16_t nVirus, ScoreEvent nEvent)
 {
     if (nVirus < 1 || nVirus > gnVirusLive) return;
     gctVirusPos.remove(nVirus);

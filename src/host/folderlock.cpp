@@ -233,12 +233,8 @@ FolderLock::State FolderLock::Take()
     return State::Held;
 }
 
-QString AlreadyRunningText(qint64 nPid)
+Message AlreadyRunningMessage(qint64 nPid)
 {
-    if (nPid > 0)
-        return QCoreApplication::translate("FolderLock", "Ombrix is already running from this folder (process %1).  "
-                                                         "Close it before starting another.")
-            .arg(nPid);
-    return QCoreApplication::translate("FolderLock",
-                                       "Ombrix is already running from this folder.  Close it before starting another.");
+    if (nPid > 0) return Message(MsgId::AlreadyRunningPid, {QString::number(nPid)});
+    return MsgId::AlreadyRunning;
 }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "screen/messages.h"
+
 inline const QString kFolderLockName = QStringLiteral("ombrix.lock");
 
 class FolderLock {
@@ -47,4 +49,4 @@ private:
 // The message for a second game: "Ombrix is already running from this
 // folder (process N).  Close it before starting another.", without the
 // process when it is not known.
-QString AlreadyRunningText(qint64 nPid);
+Message AlreadyRunningMessage(qint64 nPid);

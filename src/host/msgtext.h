@@ -1,19 +1,20 @@
-// The message boxes in the player's language. The rules hand their
-// messages and titles to ShowMsg in English, and the debug log keeps them
-// so; the box translates them as it shows them, line by line: a line is
-// either one of the game's fixed texts or one of its templates with the
-// numbers and names the rule put in, which go into the translated template.
+// The message boxes in the player's language. A rule hands ShowMsg its
+// message as ids with values (screen/messages.h); the box renders the same
+// ids through the loaded translations and puts the values into the
+// translated texts: a count picks the translation's plural form, a fixed
+// value (a file error's description) is translated too, and a text (a name,
+// a path, a number as the game formats it) stays as it is. Without a
+// translation (English) each line is its English text.
 #pragma once
 
 #include <QString>
 
+#include "screen/messages.h"
+
+// One line, with its values, translated.
+QString TranslatedMsgLine(MsgId id, const QList<MsgArg>& args = {});
+// A message's lines translated, each ended by a line feed as the box shows
+// them (a carriage return the rule asked for included).
+QString TranslatedMsgText(const Message& msg);
 // The title of a box, translated.
-QString TranslatedMsgTitle(const QString& szTitle);
-
-// A message whose lines are separated by line feeds, translated line by
-// line. A line the game does not know stays as it is.
-QString TranslatedMsgText(const QString& szText);
-
-// Every fixed text and template the boxes know, in English (for the tests
-// that check a translation is complete).
-QStringList KnownMsgTexts();
+QString TranslatedMsgTitle(MsgId title);

@@ -115,16 +115,15 @@ QByteArray gOwed;
 // Keeps the copy of a file the load could not take in (null bytes: one it
 // could not read, with readFailure saying why); the line the load's box
 // adds about it.
-QString KeepDamaged(const QByteArray& stored, const FileFailure& readFailure)
+MsgPart KeepDamaged(const QByteArray& stored, const FileFailure& readFailure)
 {
     QString keptAs;
     FileFailure failure = readFailure;
     if (!stored.isNull() && KeepDamagedCopy(kOptionsFileName, stored, keptAs, failure))
-        return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
+        return MsgPart{MsgId::DamagedCopyKept, {keptAs}};
     gbOweCopy = true;
     gOwed = stored;
-    return QStringLiteral("No copy of the damaged file could be made (") + failure.Path() + QStringLiteral(": ") +
-           failure.Reason() + QStringLiteral("); it is not replaced until one can be.");
+    return MsgPart{MsgId::DamagedCopyFailed, {failure.Path() + QStringLiteral(": ") + failure.Reason()}};
 }
 
 // Makes the copy a failed load still owes, before a save replaces the file.
@@ -256,23 +255,17 @@ void LoadOptions()
     const bool bRead = ReadFileBytes(kOptionsFileName, bytes, failure);
     if (!bRead) err = failure.Error();
     if (!bRead || !ParseOptions(bytes, opts, nOpt, err)) {
-        QString note;
+        Message text = Message(MsgId::OptionsOpenFailed, {kOptionsFileName})
+                           .Paragraph(MsgId::ErrorNumbered, {QString::number(err.nNumber), FileErrorDescription(err)});
         if (!bRead && failure.refusal == FileFailure::Refusal::NotPlainFile)
-            note = failure.Path() + QStringLiteral(": ") + failure.Reason();
+            text.Line(MsgId::FileRefused, {failure.Path(), FailureReason(failure)});
         // A file that is there and is not what the game wrote is kept; a
         // missing one and a folder, a device or the like (which no save
         // replaces) need no copy.
         const bool bNotThere = !bRead && ((failure.nErrno == ENOENT && failure.refusal == FileFailure::Refusal::None) ||
                                           failure.refusal == FileFailure::Refusal::NotPlainFile);
-        if (!bNotThere) {
-            const QString kept = KeepDamaged(bRead ? bytes : QByteArray(), failure);
-            note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + kept;
-        }
-        ShowMsg(QStringLiteral("Error opening the options file (") + kOptionsFileName +
-                    QStringLiteral(").  Default game option profile will be used.\n\nError (") +
-                    QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription +
-                    (note.isEmpty() ? QString() : QStringLiteral("\n") + note),
-                kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
+        if (!bNotThere) text.Line(KeepDamaged(bRead ? bytes : QByteArray(), failure));
+        ShowMsg(text, MsgButtons::Ok, MsgId::TitleErrorLoadOptions, QStringLiteral("powerup2.mp3"));
         ResetOptionsModule();
         return;
     }

@@ -26,16 +26,15 @@ int16_t SaveControlProfileAs(int16_t nRemembered, const AskProfileName& askName,
         if (!answer) return -1;
         chosen = *answer;
         if (IsReservedProfileName(chosen.szName)) {
-            ShowMsg(QStringLiteral("You cannot use a profile name reserved for the default "
-                                   "configurations.\rPlease select a different profile name."),
-                    kMsgOk, QStringLiteral("Invalid Profile Name"), kSound);
+            ShowMsg(Message(MsgId::ReservedProfileName).Line(MsgId::SelectDifferentName).WithCarriageReturns(),
+                    MsgButtons::Ok, MsgId::TitleInvalidProfileName, kSound);
             continue;
         }
         if (chosen.nIndex >= 0) {
-            if (!AskYesNo(QStringLiteral("Are you sure you want to overwrite your existing ") + chosen.szName +
-                              QStringLiteral(" profile?\r(Click 'No' to choose a different profile name "
-                                             "to save as)"),
-                          QStringLiteral("Confirm Profile Replace"), kSound))
+            if (!AskYesNo(Message(MsgId::OverwriteProfile, {chosen.szName})
+                              .Line(MsgId::ClickNoForOtherName)
+                              .WithCarriageReturns(),
+                          MsgId::TitleConfirmProfileReplace, kSound))
                 continue;
             nTarget = chosen.nIndex + kFirstCustomProfile;
         } else {
@@ -64,9 +63,7 @@ bool DeleteControlProfile()
 {
     OptionProfile& op = CurOpts();
     if (op.nProfile < kFirstCustomProfile || op.nProfile >= op.cpProfiles.size()) return false;
-    if (!AskYesNo(QStringLiteral("Are you sure you want to delete the '") + op.szProfile +
-                      QStringLiteral("' control profile?"),
-                  QStringLiteral("Delete Control Profile"), kSound))
+    if (!AskYesNo(Message(MsgId::DeleteProfile, {op.szProfile}), MsgId::TitleDeleteControlProfile, kSound))
         return false;
 
     if (DebugOn()) {

@@ -1,6 +1,5 @@
 #include "platform/diskfile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -248,11 +247,9 @@ QString FileFailure::Reason() const
 {
     switch (refusal) {
     case Refusal::NotPlainFile:
-        return QCoreApplication::translate("FileFailure", "not a plain file (a folder, a device, a pipe or a "
-                                                          "socket); it is left alone");
+        return QStringLiteral("not a plain file (a folder, a device, a pipe or a socket); it is left alone");
     case Refusal::TooLarge:
-        return QCoreApplication::translate("FileFailure", "larger than 64 MB, more than any file of the game; "
-                                                          "it is left alone");
+        return QStringLiteral("larger than 64 MB, more than any file of the game; it is left alone");
     case Refusal::None: break;
     }
     return QString::fromLocal8Bit(std::strerror(nErrno));

@@ -41,7 +41,8 @@ struct FileFailure {
     // access error", ...).
     FileError Error() const;
     // The system's own description, e.g. "No space left on device", or the
-    // layer's for a refusal (translated).
+    // layer's for a refusal, in English as the log writes it (the boxes
+    // translate it: FailureReason in screen/messages.h).
     QString Reason() const;
     // The path that failed, as text.
     QString Path() const;

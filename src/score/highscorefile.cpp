@@ -20,6 +20,7 @@
 #include "score/highscorefile.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "state/profiles.h"
 #include "trace/tracelog.h"
@@ -35,15 +36,13 @@ namespace {
 struct Failed {
     FileError err;
     QString szPath;
-    QString szNote;
+    std::optional<MsgPart> szNote;
 };
 
 void Check(bool ok, const FileFailure& failure)
 {
     // A refused file (no plain file, or far too large) says why.
-    if (!ok)
-        throw Failed{failure.Error(), failure.Path(),
-                     failure.refusal == FileFailure::Refusal::None ? QString() : failure.Reason()};
+    if (!ok) throw Failed{failure.Error(), failure.Path(), RefusalLine(failure)};
 }
 
 // A stored file that a load could not take in, and of which no copy has
@@ -104,17 +103,15 @@ void CopyOwed()
 
 // After a load that failed part-way: a stored file that held anything is
 // damaged and kept. The line the load's box adds about it.
-QString KeepDamaged(const QByteArray& stored)
+std::optional<MsgPart> KeepDamaged(const QByteArray& stored)
 {
-    if (!HoldsAnything(stored)) return {};
+    if (!HoldsAnything(stored)) return std::nullopt;
     QString keptAs;
     FileFailure failure;
-    if (KeepDamagedCopy(kHighScoreFileName, stored, keptAs, failure))
-        return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
+    if (KeepDamagedCopy(kHighScoreFileName, stored, keptAs, failure)) return MsgPart{MsgId::DamagedCopyKept, {keptAs}};
     gbOweCopy = true;
     gOwed = stored;
-    return QStringLiteral("No copy of the damaged file could be made (") + failure.Path() +
-           QStringLiteral(": ") + failure.Reason() + QStringLiteral("); it is not replaced until one can be.");
+    return MsgPart{MsgId::DamagedCopyFailed, {failure.Path() + QStringLiteral(": ") + failure.Reason()}};
 }
 
 void RemoveTemp()
@@ -136,7 +133,7 @@ DebugRec FileRecord(const QString& szProc, bool bBegin)
     return DebugRec(szProc, bBegin).Var(1, QStringLiteral("File Name"), kHighScoreFileName);
 }
 
-void ReportFailure(const QString& szProc, const QString& szTitle, const Failed& failed)
+void ReportFailure(const QString& szProc, MsgId szTitle, const Failed& failed)
 {
     const FileError& err = failed.err;
     if (DebugOn()) {
@@ -146,11 +143,11 @@ void ReportFailure(const QString& szProc, const QString& szTitle, const Failed& 
                                 err.szDescription),
                    true, true);
     }
-    ShowMsg(QStringLiteral("Failed to open high score file\nError #") + QString::number(err.nNumber) +
-                QLatin1Char('\n') + err.szDescription +
-                (failed.szPath.isEmpty() ? QString() : QStringLiteral("\nPath: ") + failed.szPath) +
-                (failed.szNote.isEmpty() ? QString() : QLatin1Char('\n') + failed.szNote),
-            kMsgOk, szTitle, QStringLiteral("powerup2.mp3"));
+    Message text(MsgId::HighScoreFileFailed);
+    text.Line(MsgId::ErrorNumber, {QString::number(err.nNumber)}).Line(FileErrorDescription(err));
+    if (!failed.szPath.isEmpty()) text.Line(MsgId::PathLine, {failed.szPath});
+    if (failed.szNote) text.Line(*failed.szNote);
+    ShowMsg(text, MsgButtons::Ok, szTitle, QStringLiteral("powerup2.mp3"));
     CleanUpTemp();
 }
 
@@ -270,7 +267,7 @@ void LoadHighScores()
         if (!ParseHighScoreList(text, gHighScores, err)) throw Failed{err, {}, KeepDamaged(stored)};
         if (bTemp) RemoveTemp();
     } catch (const Failed& failure) {
-        ReportFailure(szProc, QStringLiteral("Error: LoadHighScoresError"), failure);
+        ReportFailure(szProc, MsgId::TitleErrorLoadHighScores, failure);
     }
 }
 
@@ -287,7 +284,7 @@ void WriteHighScores()
         FileFailure failure;
         Check(ReplaceFile(kHighScoreFileName, stored, 0666, failure), failure);
     } catch (const Failed& failure) {
-        ReportFailure(szProc, QStringLiteral("Error: WriteHighScoresError"), failure);
+        ReportFailure(szProc, MsgId::TitleErrorWriteHighScores, failure);
     }
 }
 

@@ -24,10 +24,14 @@ int Diff()
     return ValidDiff(d) ? d : kDiffNormal;
 }
 
-const QString kBonusTitle = QStringLiteral("Bonus Points");
 const QString kBonusSound = QStringLiteral("jad0025a3.mp3");
-const QString kExtraTitle = QStringLiteral("Extra Reconnect");
 const QString kExtraSound = QStringLiteral("comp-extra life.mp3");
+
+// The points of an event, at the current difficulty.
+int32_t PointsOf(ScoreEvent nEvent)
+{
+    return glPoints[static_cast<int16_t>(nEvent)];
+}
 
 } // namespace
 
@@ -86,11 +90,10 @@ int32_t Award(int32_t lPoints)
 int32_t NoLinkBonus()
 {
     if (!gbScoreNoLinkSite) return 0;
-    const int32_t lBonus = Award(glPoints[kEventNoLinkBonus]);
+    const int32_t lBonus = Award(PointsOf(ScoreEvent::NoLinkBonus));
     ShowScore();
-    ShowMsg(QStringLiteral("Amazing!  You hit the site without having to link!\nBonus ") +
-                FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-            kMsgOk, kBonusTitle, kBonusSound);
+    ShowMsg(Message(MsgId::NoLinkBonus).Line(MsgId::BonusAwarded, {FormatScore(lBonus)}), MsgButtons::Ok,
+            MsgId::TitleBonusPoints, kBonusSound);
     return lBonus;
 }
 
@@ -100,13 +103,13 @@ int32_t FewMovesBonus()
 {
     if (gnMoveCount > 8) return 0;
     // Real division rounded half to even; exact with the standard tables.
-    const double exact = static_cast<double>(glPoints[kEventFewMovesBonus]) * (10 - gnMoveCount) / 9.0;
+    const double exact = static_cast<double>(PointsOf(ScoreEvent::FewMovesBonus)) * (10 - gnMoveCount) / 9.0;
     const int32_t lBonus =
         Award(static_cast<int32_t>(std::clamp(std::nearbyint(exact), -2147483648.0, 2147483647.0)));
     ShowScore();
-    ShowMsg(QStringLiteral("Good job!  You hit the site making only ") + QString::number(gnMoveCount) +
-                QStringLiteral(" moves!\nBonus ") + FormatScore(lBonus) + QStringLiteral(" points awarded!"),
-            kMsgOk, kBonusTitle, kBonusSound);
+    ShowMsg(Message(MsgId::FewMovesBonus, {MsgArg::Counted(gnMoveCount)})
+                .Line(MsgId::BonusAwarded, {FormatScore(lBonus)}),
+            MsgButtons::Ok, MsgId::TitleBonusPoints, kBonusSound);
     return lBonus;
 }
 
@@ -115,37 +118,40 @@ int32_t FewMovesBonus()
 int32_t LowLagBonus()
 {
     if (CurOpts().nDiff == kDiffEasy) return 0;
+    const int32_t lPoints = PointsOf(ScoreEvent::LowLagBonus);
     switch (gbScoreMinLag) {
-    case 1: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 8));
-    case 2: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 4));
-    case 3: return Award(SatMul<int32_t>(glPoints[kEventLowLagBonus], 2));
-    default: return 0;
+    case LagBand::Blue: return Award(SatMul<int32_t>(lPoints, 8));
+    case LagBand::Yellow: return Award(SatMul<int32_t>(lPoints, 4));
+    case LagBand::Red: return Award(SatMul<int32_t>(lPoints, 2));
+    case LagBand::Timeout: return 0;
     }
+    return 0;
 }
 
 // Awards a valid event (1 to 8) and returns its own points. A site hit
 // earns points by the sites hit so far, then tries each site bonus as an
 // event of its own (each with its own record).
-int32_t AwardEvent(int16_t nEvent, int d)
+int32_t AwardEvent(ScoreEvent nEvent, int d)
 {
     switch (nEvent) {
-    case kEventVirusDied:
-    case 3:
-    case 4:
-        return Award(glPoints[nEvent]);
-    case kEventSiteHit: {
-        const int32_t lBonus = Award(SatAdd<int32_t>(glPoints[kEventSiteHit],
+    case ScoreEvent::VirusDied:
+    case ScoreEvent::Unassigned3:
+    case ScoreEvent::Unassigned4:
+        return Award(PointsOf(nEvent));
+    case ScoreEvent::SiteHit: {
+        const int32_t lBonus = Award(SatAdd<int32_t>(PointsOf(ScoreEvent::SiteHit),
                                                      SatMul<int32_t>(glScoreMod[d] * 2LL, gnSitesHit)));
-        AddPoints(kEventNoLinkBonus);
-        AddPoints(kEventFewMovesBonus);
-        AddPoints(kEventLowLagBonus);
+        AddPoints(ScoreEvent::NoLinkBonus);
+        AddPoints(ScoreEvent::FewMovesBonus);
+        AddPoints(ScoreEvent::LowLagBonus);
         return lBonus;
     }
-    case kEventNoLinkBonus: return NoLinkBonus();
-    case kEventFewMovesBonus: return FewMovesBonus();
-    case kEventLowLagBonus: return LowLagBonus();
-    default: return 0;  // event 7 earns nothing
+    case ScoreEvent::NoLinkBonus: return NoLinkBonus();
+    case ScoreEvent::FewMovesBonus: return FewMovesBonus();
+    case ScoreEvent::LowLagBonus: return LowLagBonus();
+    case ScoreEvent::Unassigned7: return 0;  // earns nothing
     }
+    return 0;
 }
 
 // An extra reconnect earned with the maximum already held is paid in
@@ -155,11 +161,8 @@ int32_t PayReconnectInPoints(int d)
 {
     const int32_t lInstead = Award(SatMul<int32_t>(glScoreMod[d], 1500));
     ShowScore();
-    AddScoreMesg(QStringLiteral("This is unheard of!  You have earned an extra reconnect "
-                                "but you already have the maximum number of reconnects!\n"
-                                "You get ") +
-                     FormatScore(lInstead) + QStringLiteral(" extra points instead!"),
-                 kExtraSound, kMsgOk, kExtraTitle);
+    AddScoreMesg(Message(MsgId::ReconnectAtMaximum).Line(MsgId::PointsInstead, {FormatScore(lInstead)}),
+                 kExtraSound, MsgButtons::Ok, MsgId::TitleExtraReconnect);
     glNextLife = SatAdd<int32_t>(glNextLife, lInstead);
     return lInstead;
 }
@@ -169,14 +172,13 @@ void GrantExtraReconnect()
 {
     gnReconnects = SatAdd<int16_t>(gnReconnects, 1);
     View().SetLabelText(StatusLabel::Reconnects, QString::number(gnReconnects));
-    AddScoreMesg(QStringLiteral("Unbelieveable!  You have earned an extra reconnect!\n"
-                                "Keep going, webmaster!"),
-                 kExtraSound, kMsgOk, kExtraTitle);
+    AddScoreMesg(Message(MsgId::ExtraReconnect).Line(MsgId::KeepGoing), kExtraSound, MsgButtons::Ok,
+                 MsgId::TitleExtraReconnect);
 }
 
 } // namespace
 
-void AddPoints(int16_t nEvent)
+void AddPoints(ScoreEvent nEvent)
 {
     const int32_t lOriginal = glScore;
     int32_t lBonus = 0;
@@ -184,12 +186,12 @@ void AddPoints(int16_t nEvent)
     QString szComment;
     const int d = Diff();
 
-    if (nEvent < 1 || nEvent > 8) {
-        const QString text =
-            QStringLiteral("Invalid score event [") + QString::number(nEvent) + QLatin1Char(']');
-        ShowMsg(text, kMsgOk, QStringLiteral("AddPoints Error"), QString());
+    const int16_t nNumber = static_cast<int16_t>(nEvent);
+    if (nNumber < 1 || nNumber > 8) {
+        const Message text(MsgId::InvalidScoreEvent, {QString::number(nNumber)});
+        ShowMsg(text, MsgButtons::Ok, MsgId::TitleAddPointsError, QString());
         if (DebugOn()) {
-            szComment = text;
+            szComment = EnglishText(text);
             bInvalid = true;
         }
     } else {
@@ -216,16 +218,15 @@ void AddPoints(int16_t nEvent)
     }
 }
 
-void AddScoreMesg(const QString& szMesg, const QString& szSound, int32_t msButtons,
-                  const QString& szTitle)
+void AddScoreMesg(const Message& szMesg, const QString& szSound, MsgButtons msButtons, MsgId szTitle)
 {
     gnScoreMesgNum = SatAdd<int16_t>(gnScoreMesgNum, 1);
     gScoreMesg.append(ScoreMesg{szMesg, msButtons, szTitle, szSound});
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("AddScoreMesg"))
-                       .In(1, QStringLiteral("szMesg"), szMesg)
+                       .In(1, QStringLiteral("szMesg"), EnglishText(szMesg))
                        .In(2, QStringLiteral("msButtons"), msButtons)
-                       .In(3, QStringLiteral("szTitle"), szTitle)
+                       .In(3, QStringLiteral("szTitle"), EnglishTitle(szTitle))
                        .Var(1, QStringLiteral("gnScoreMesgNum"), gnScoreMesgNum)
                        .Comment(QStringLiteral("szSound=") + szSound));
     }
@@ -240,7 +241,7 @@ void WriteScoreMesg()
     }
     const QList<ScoreMesg> pending = gScoreMesg.mid(1, gnScoreMesgNum);
     for (const ScoreMesg& m : pending)
-        ShowMsg(m.szMesg, static_cast<int16_t>(m.msButtons), m.szTitle, m.szSound);
+        ShowMsg(m.szMesg, m.msButtons, m.szTitle, m.szSound);
     gnScoreMesgNum = 0;
     gScoreMesg = {ScoreMesg{}};
 }

@@ -7,10 +7,14 @@
 #include <array>
 #include <cstdint>
 
+#include "screen/messages.h"
+#include "screen/seam.h"
+
+// A pending score message: what ShowMsg is to show.
 struct ScoreMesg {
-    QString szMesg;
-    int32_t msButtons = 0;
-    QString szTitle;
+    Message szMesg;
+    MsgButtons msButtons = MsgButtons::Ok;
+    MsgId szTitle = MsgId::Count;
     QString szSound;
 };
 
@@ -50,22 +54,29 @@ extern ScoreState gScoreState;
 OMBRIX_SCORE_STATE(OMBRIX_ALIAS)
 #undef OMBRIX_ALIAS
 
-// The score events that are raised (AddPoints). Events 3, 4 and 7 have
-// points in the tables but no meaning and no caller.
-constexpr int16_t kEventVirusDied = 1;
-constexpr int16_t kEventSiteHit = 2;
-constexpr int16_t kEventNoLinkBonus = 5;
-constexpr int16_t kEventFewMovesBonus = 6;
-constexpr int16_t kEventLowLagBonus = 8;
+// The score events (AddPoints), by the numbers the debug log traces and the
+// points tables are indexed by. Events 3, 4 and 7 have points in the tables
+// but no meaning and no caller.
+enum class ScoreEvent : int16_t {
+    VirusDied = 1,
+    SiteHit = 2,
+    Unassigned3 = 3,
+    Unassigned4 = 4,
+    NoLinkBonus = 5,
+    FewMovesBonus = 6,
+    Unassigned7 = 7,
+    LowLagBonus = 8,
+};
 
 // The highest number of spare reconnects.
 constexpr int16_t kMaxReconnects = 5;
 
 void InitScore();
 void SetPoints();
-void AddPoints(int16_t nEvent);
-void AddScoreMesg(const QString& szMesg, const QString& szSound, int32_t msButtons,
-                  const QString& szTitle);
+// An event outside 1 to 8 (a number cast to ScoreEvent) is reported and
+// changes nothing.
+void AddPoints(ScoreEvent nEvent);
+void AddScoreMesg(const Message& szMesg, const QString& szSound, MsgButtons msButtons, MsgId szTitle);
 void WriteScoreMesg();
 
 // The extra-life interval of the current difficulty.

@@ -71,8 +71,8 @@ void CheckHighScore()
                        .Var(1, QStringLiteral("gnGlobalSlot"), gnGlobalSlot)
                        .Var(2, QStringLiteral("gnPersonalSlot"), gnPersonalSlot));
     }
-    ShowMsg(QStringLiteral("Well done!  A new high score!\nYou shall be added to the webmaster lists!"),
-            kMsgOk, QStringLiteral("New Webmaster"), QStringLiteral("comp-webmaster qualify.mp3"));
+    ShowMsg(Message(MsgId::NewHighScore).Line(MsgId::AddedToLists), MsgButtons::Ok, MsgId::TitleNewWebmaster,
+            QStringLiteral("comp-webmaster qualify.mp3"));
     AddHighScore();
 }
 
@@ -125,12 +125,22 @@ QString DiffText(int16_t nDiff)
     return DiffName(nDiff).toLower();
 }
 
+// The question that clears one list, by list (0 personal, 1 all-time) and
+// difficulty.
+MsgId ClearListQuestion(int16_t nType, int16_t nDiff)
+{
+    static constexpr MsgId kQuestions[2][4] = {
+        {MsgId::ClearPersonalEasy, MsgId::ClearPersonalNormal, MsgId::ClearPersonalHard,
+         MsgId::ClearPersonalNightmare},
+        {MsgId::ClearAllTimeEasy, MsgId::ClearAllTimeNormal, MsgId::ClearAllTimeHard, MsgId::ClearAllTimeNightmare},
+    };
+    return kQuestions[nType][nDiff - kDiffEasy];
+}
+
 bool ClearCurrentList(int16_t nType, int16_t nDiff)
 {
     if ((nType != 0 && nType != 1) || !ValidDiff(nDiff)) return false;
-    if (!AskYesNo(QStringLiteral("Are you sure that you want to clear all of ") + KindText(nType) +
-                      QStringLiteral(", ") + DiffText(nDiff) + QStringLiteral(" difficulty webmaster list?"),
-                  QStringLiteral("Clear Current Webmaster List"), QStringLiteral("question2.mp3")))
+    if (!AskYesNo(ClearListQuestion(nType, nDiff), MsgId::TitleClearCurrentList, QStringLiteral("question2.mp3")))
         return false;
     if (DebugOn()) {
         DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearCur_Click"))
@@ -149,8 +159,7 @@ bool ClearCurrentList(int16_t nType, int16_t nDiff)
 
 bool ClearAllLists()
 {
-    if (!AskYesNo(QStringLiteral("Are you sure that you want to clear ALL of the webmaster lists?"),
-                  QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3")))
+    if (!AskYesNo(MsgId::ClearAllLists, MsgId::TitleClearAllLists, QStringLiteral("question2.mp3")))
         return false;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearAll_Click")));
     // The entries and both slots go; a copy of a damaged file that a failed

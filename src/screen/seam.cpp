@@ -9,12 +9,11 @@
 #include "screen/soundoutput.h"
 #include "screen/view.h"
 
-void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
-             const QString& szSound)
+void ShowMsg(const Message& szMesg, MsgButtons nButtons, MsgId szTitle, const QString& szSound)
 {
     if (DebugOn()) {
         DebugRec rec(QStringLiteral("ShowMsg"));
-        rec.In(1, QStringLiteral("szTitle"), szTitle).In(2, QStringLiteral("nButtons"), nButtons);
+        rec.In(1, QStringLiteral("szTitle"), EnglishTitle(szTitle)).In(2, QStringLiteral("nButtons"), nButtons);
         if (!szSound.isEmpty()) rec.In(3, QStringLiteral("szSound"), szSound);
         DebugWrite(rec);
     }
@@ -24,10 +23,10 @@ void ShowMsg(const QString& szMesg, int16_t nButtons, const QString& szTitle,
     if (code != 0) gnMsgReturn = code;
 }
 
-bool AskYesNo(const QString& szMesg, const QString& szTitle, const QString& szSound)
+bool AskYesNo(const Message& szMesg, MsgId szTitle, const QString& szSound)
 {
     gnMsgReturn = 0;
-    ShowMsg(szMesg, kMsgYesNo, szTitle, szSound);
+    ShowMsg(szMesg, MsgButtons::YesNo, szTitle, szSound);
     return gnMsgReturn == kAnswerYes;
 }
 

@@ -29,9 +29,9 @@ public:
     void ApplyWindowSize(int, int, int) override {}
     void ApplyGrid(int, int, int, int, int) override {}
     void SetGridLines(bool) override {}
-    int16_t RunMessageBox(const QString&, int16_t nButtons, const QString&) override
+    int16_t RunMessageBox(const Message&, MsgButtons nButtons, MsgId) override
     {
-        return nButtons == kMsgYesNo ? kAnswerYes : kAnswerOk;
+        return nButtons == MsgButtons::YesNo ? kAnswerYes : kAnswerOk;
     }
     SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool) override {}

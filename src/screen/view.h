@@ -11,6 +11,9 @@
 #include <cstdint>
 
 #include "platform/coord.h"
+#include "screen/messages.h"
+
+enum class MsgButtons : int16_t;
 
 class ProgBarModel;
 class SoundOutput;
@@ -63,12 +66,10 @@ public:
     // The lines between the map cells, on or off.
     virtual void SetGridLines(bool bOn) = 0;
 
-    // Shows the modal message box with the button set nButtons (kMsgOk,
-    // kMsgOkCancel, kMsgYesNo) and returns the code of the button that
-    // closed it (kAnswerOk ... kAnswerNo), or 0 when it was closed without
-    // a button.
-    virtual int16_t RunMessageBox(const QString& szMesg, int16_t nButtons,
-                                  const QString& szTitle) = 0;
+    // Shows the modal message box with the button set nButtons and returns
+    // the code of the button that closed it (kAnswerOk ... kAnswerNo), or 0
+    // when it was closed without a button.
+    virtual int16_t RunMessageBox(const Message& szMesg, MsgButtons nButtons, MsgId szTitle) = 0;
 
     // The media player mmcSound.
     virtual SoundOutput& Sound() = 0;

@@ -36,17 +36,19 @@ void SaveOptionsAtQuit()
 {
     // The options writer reports a failure to its caller. The program ends
     // all the same; the player learns that the settings were not kept.
-    QString reason;
+    // The reason is the system's (a path and its description), or the
+    // game's own "unknown error".
+    MsgArg reason = MsgId::UnknownError;
     try {
-        if (SaveOptions(&reason)) return;
+        QString szError;
+        if (SaveOptions(&szError)) return;
+        reason = szError;
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        reason = QStringLiteral("unknown error");
     }
-    ShowMsg(QStringLiteral("Error saving the options file (") + kOptionsFileName +
-                QStringLiteral(").  Your settings of this session could not be kept.\n\nError: ") + reason,
-            kMsgOk, QStringLiteral("Error: SaveOptions"), QStringLiteral("powerup2.mp3"));
+    ShowMsg(Message(MsgId::OptionsSaveFailed, {kOptionsFileName}).Paragraph(MsgId::ErrorReason, {reason}),
+            MsgButtons::Ok, MsgId::TitleErrorSaveOptions, QStringLiteral("powerup2.mp3"));
 }
 
 } // namespace
@@ -113,9 +115,8 @@ void menNewGame_Click()
 {
     if (RefusedDuringPause()) return;
     if (gbGameOn &&
-        !AskYesNo(QStringLiteral("Starting a new game will end the game in progress.\n"
-                                 "Do you want to end the current game?"),
-                  QStringLiteral("Start New Game"), QStringLiteral("comp-abort game.mp3")))
+        !AskYesNo(Message(MsgId::NewGameEndsGame).Line(MsgId::EndCurrentGame), MsgId::TitleStartNewGame,
+                  QStringLiteral("comp-abort game.mp3")))
         return;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmMain.menNewGame_Click")));
     // The score of the game being left is offered to the lists.
@@ -135,8 +136,7 @@ void menQuit_Click()
     if (gbQuitting) return;
     gbQuitting = true;
     if (gbGameOn &&
-        !AskYesNo(QStringLiteral("Are you sure you want to quit and loose your game in progress?"),
-                  QStringLiteral("Quit Ombrix"), QStringLiteral("comp-abort game.mp3"))) {
+        !AskYesNo(MsgId::QuitLosesGame, MsgId::TitleQuit, QStringLiteral("comp-abort game.mp3"))) {
         gbQuitting = false;
         return;
     }
@@ -182,10 +182,11 @@ void menDiffLevel_Click(int16_t Index)
     if (!gbGameInit) {
         if (Index == CurOpts().nDiff) return;
         if (gbGameOn) {
-            if (!AskYesNo(QStringLiteral("Changing the game difficulty to ") + DiffName(Index).toLower() +
-                              QStringLiteral(" will start a new game.\n"
-                                             "Are you sure you want to loose your game in progress?"),
-                          QStringLiteral("Change Game Difficulty"), QStringLiteral("comp-abort game.mp3")))
+            static constexpr MsgId kNewGameAt[] = {MsgId::DifficultyEasyNewGame, MsgId::DifficultyNormalNewGame,
+                                                   MsgId::DifficultyHardNewGame,
+                                                   MsgId::DifficultyNightmareNewGame};
+            if (!AskYesNo(Message(kNewGameAt[Index - kDiffEasy]).Line(MsgId::LoseGameInProgress),
+                          MsgId::TitleChangeDifficulty, QStringLiteral("comp-abort game.mp3")))
                 return;
             PlaySound(QStringLiteral("comp-option change.mp3"));
         }
@@ -221,10 +222,8 @@ void menStartSiteNum_Click(int16_t Index)
     if (!gbGameInit) {
         if (Index == CurOpts().nStartSite) return;
         if (gbGameOn) {
-            bNewGame = AskYesNo(
-                QStringLiteral("Would you like to abandon your current game and start a new one with ") +
-                    QString::number(Index) + QStringLiteral(" sites already hit?"),
-                QStringLiteral("Change Starting Site Number"), QStringLiteral("comp-abort game.mp3"));
+            bNewGame = AskYesNo(Message(MsgId::AbandonForStartSite, {MsgArg::Counted(Index)}),
+                                MsgId::TitleChangeStartSite, QStringLiteral("comp-abort game.mp3"));
             PlaySound(QStringLiteral("comp-option change.mp3"));
         } else {
             bNewGame = true;

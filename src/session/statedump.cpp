@@ -30,6 +30,11 @@ QString StateText(const QString& s)
 {
     return s;
 }
+// A code by its number.
+QString StateText(LagBand band)
+{
+    return QString::number(static_cast<int16_t>(band));
+}
 // A table by difficulty or by event: its entries from 1 on.
 template <typename T, size_t N>
 QString StateText(const std::array<T, N>& values)
@@ -133,9 +138,10 @@ void ScoreMessageLines(QStringList& l, const StateField& f)
     l << f.Line();
     for (int i = 1; i <= gnScoreMesgNum && i < gScoreMesg.size(); ++i) {
         const ScoreMesg& m = gScoreMesg[i];
-        l << QStringLiteral("Message(") + QString::number(i) + QStringLiteral(")=") + m.szMesg +
+        l << QStringLiteral("Message(") + QString::number(i) + QStringLiteral(")=") + EnglishText(m.szMesg) +
                  QStringLiteral(", ") + m.szSound + QStringLiteral(", ") +
-                 QString::number(m.msButtons) + QStringLiteral(", ") + m.szTitle;
+                 QString::number(static_cast<int16_t>(m.msButtons)) + QStringLiteral(", ") +
+                 EnglishTitle(m.szTitle);
     }
 }
 

@@ -8,6 +8,10 @@
 
 #include "platform/coord.h"
 
+// The net lag bands, by the numbers the state dump writes: gbScoreMinLag is
+// the worst band the current site has reached.
+enum class LagBand : int16_t { Blue = 1, Yellow = 2, Red = 3, Timeout = 4 };
+
 // Every game variable once: its type, its name, its value at program start
 // and its label in the state dump (empty when the dump writes it inside
 // another line or a list of its own). The variables are the members of
@@ -42,7 +46,7 @@
     X(int16_t, gnGameNum, 0, "Game Number=")                      \
     X(int16_t, gnMoveCount, 0, "Move Count=")                     \
     X(bool, gbScoreNoLinkSite, true, "Linked On Current Site=")   \
-    X(int16_t, gbScoreMinLag, 1, "Minimum Lag On Current Site=")  \
+    X(LagBand, gbScoreMinLag, LagBand::Blue, "Minimum Lag On Current Site=") \
     X(bool, gbSleep, false, "Sleep=")                             \
     X(int16_t, gnMsgReturn, 0, "Message Return=")
 

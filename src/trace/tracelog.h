@@ -7,9 +7,10 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <type_traits>
 
 // A value in a trace record: an integer, a text, a flag, a date-time or
-// nothing.
+// nothing. A code of an enumeration is traced as its number.
 class DebugValue {
 public:
     DebugValue() = default;
@@ -21,6 +22,9 @@ public:
     DebugValue(const QString& v) : m_kind(Kind::Text), m_text(v) {}
     DebugValue(const char* v) : m_kind(Kind::Text), m_text(QString::fromLatin1(v)) {}
     DebugValue(const QDateTime& v) : m_kind(Kind::DateTime), m_when(v) {}
+    template <typename E>
+        requires std::is_enum_v<E>
+    DebugValue(E v) : m_kind(Kind::Int), m_int(static_cast<long long>(v)) {}
 
     // Integers in plain decimal, flags "True"/"False", texts unchanged,
     // nothing as an empty text, a date-time in the system's formats.

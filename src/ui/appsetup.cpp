@@ -71,7 +71,8 @@ bool TakeFolderLockOrTell(FolderLock& lock)
     // window of the game shows yet, so it has no owner. It wraps at the main
     // window's width at its design size.
     constexpr double kFirstWindowWidthTw = 11976;
-    frmMsgBox box(nullptr, kFirstWindowWidthTw, AlreadyRunningText(lock.OtherPid()), kMsgOk, QStringLiteral("Ombrix"));
+    frmMsgBox box(nullptr, kFirstWindowWidthTw, AlreadyRunningMessage(lock.OtherPid()), MsgButtons::Ok,
+                  MsgId::GameName);
     box.Run();
     return false;
 }

@@ -554,9 +554,7 @@ void frmCommandList::cmbProfile_Click()
 
     const int nPos = cmbProfile->currentIndex();
     if (CurOpts().nProfile == kTempProfile && bActivated) {
-        if (AskYesNo(QStringLiteral("Do you want to save your current temporary control profile before "
-                                    "selecting a new one?"),
-                     QStringLiteral("Select New Profile"), kSound)) {
+        if (AskYesNo(MsgId::SaveTempProfileFirst, MsgId::TitleSelectNewProfile, kSound)) {
             cmdSaveProfile_Click();
             if (CurOpts().nProfile != kTempProfile) {
                 bEnableEvents = true;
@@ -625,11 +623,8 @@ void frmCommandList::cmdOK_Click()
     // read from it.
     RestoreEmptyBoxes();
     if (CurOpts().nProfile == kTempProfile) {
-        if (AskYesNo(QStringLiteral("Your current control settings have not been saved as a permant profile "
-                                    "and will not be available the next time you launch Ombrix.\r\rDo you "
-                                    "wish to save them now?  (Click 'yes' to create a new control profile "
-                                    "or 'no' to continue playing with your temporary settings.)"),
-                     QStringLiteral("Save current control settings?"), kSound))
+        if (AskYesNo(Message(MsgId::TempProfileNotSaved).Paragraph(MsgId::SaveThemNow).WithCarriageReturns(),
+                     MsgId::TitleSaveControlSettings, kSound))
             cmdSaveProfile_Click();
         // Not saved under a name (No, or the name dialog cancelled): the
         // edits are played with as the temporary profile.
@@ -667,20 +662,11 @@ void frmCommandList::cmdCancel_Click()
 
 void frmCommandList::cmdHelp_Click()
 {
-    ShowMsg(QStringLiteral(
-                "Tansy (the mouse character which is you) is controlled entirely by the keyboard.  "
-                "Included on the controls window is the complete set of commands used to control "
-                "Tansy and their current settings.  Change the key mappings for those commands by "
-                "selecting the appropriate command with the mouse and then either pressing the "
-                "desired key or selecting from the dropdown list to use one of the available "
-                "special keys.\r\r"
-                "You can select one of the default control profiles from the list in the upper "
-                "left of the window or you can make your own conrol profile.  Custom profiles can "
-                "be saved using the 'Save Profile' button so that it can be easilly recalled by "
-                "later games.\r\r"
-                "Refer to the Ombrix help file for more information about the games commands and "
-                "how to play Ombrix."),
-            kMsgOk, QStringLiteral("Controls Help"), QString());
+    ShowMsg(Message(MsgId::ControlsHelpKeys)
+                .Paragraph(MsgId::ControlsHelpProfiles)
+                .Paragraph(MsgId::ControlsHelpMore)
+                .WithCarriageReturns(),
+            MsgButtons::Ok, MsgId::TitleControlsHelp, QString());
 }
 
 void frmCommandList::reject()

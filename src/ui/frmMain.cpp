@@ -476,7 +476,7 @@ void frmMain::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellT
 
 // ---- Message box, sound, pause ----
 
-int16_t frmMain::RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle)
+int16_t frmMain::RunMessageBox(const Message& szMesg, MsgButtons nButtons, MsgId szTitle)
 {
     m_announcer->NoteMessageBox();
     frmMsgBox box(this, m_windowWidthTw, szMesg, nButtons, szTitle);

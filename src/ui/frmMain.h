@@ -115,7 +115,7 @@ public:
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
     void SetGridLines(bool bOn) override;
-    int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
+    int16_t RunMessageBox(const Message& szMesg, MsgButtons nButtons, MsgId szTitle) override;
     SoundOutput& Sound() override { return *m_mmcSound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;

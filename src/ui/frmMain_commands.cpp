@@ -44,38 +44,27 @@ void frmMain::menHelpFile_Click()
 
 void frmMain::menAbout_Click()
 {
-    const QString text = QStringList{
-        QStringLiteral("Ombrix"),
-        QStringLiteral("Version ") + kProgramVersion,
-        QString(),
-        QStringLiteral("Written by: the Ombrix developers"),
-        QString(),
-        QStringLiteral("The source and the latest version come with the Ombrix project's source tree."),
-        QString(),
-        QStringLiteral("        Thanks to the makers of Qt, eSpeak NG, SoX, LAME and libmpg123,"),
-        QStringLiteral("        and to everyone who plays Tansy's game."),
-    }.join(QLatin1Char('\n'));
-    ShowMsg(text, kMsgOk, QStringLiteral("About Ombrix"), QStringLiteral("comp-program start.mp3"));
+    const Message text = Message(MsgId::GameName)
+                             .Line(MsgId::Version, {kProgramVersion})
+                             .Paragraph(MsgId::AboutWrittenBy)
+                             .Paragraph(MsgId::AboutSource)
+                             .Paragraph(MsgId::AboutThanksMakers)
+                             .Line(MsgId::AboutThanksPlayers);
+    ShowMsg(text, MsgButtons::Ok, MsgId::TitleAbout, QStringLiteral("comp-program start.mp3"));
 }
 
 void frmMain::menCredits_Click()
 {
-    const QString dots = QStringLiteral(" . . . . . . ");
-    const QString text = QStringList{
-        QStringLiteral("--Game Development--"),
-        QStringLiteral("Design and Programming") + dots + QStringLiteral("the Ombrix developers"),
-        QStringLiteral("Based on") + dots + QStringLiteral("the classic terminal chase games by their many authors"),
-        QStringLiteral("Help file") + dots + QStringLiteral("the Ombrix developers"),
-        QStringLiteral("Cipher code") + dots + QStringLiteral("the Ombrix developers"),
-        QStringLiteral("ProgBar object") + dots + QStringLiteral("the Ombrix developers, on Qt Widgets"),
-        QString(),
-        QStringLiteral("--Art--"),
-        QStringLiteral("Tansy, Dead Tansy & Infected Server") + dots + QStringLiteral("the Ombrix developers"),
-        QStringLiteral("Virus") + dots + QStringLiteral("the Ombrix developers"),
-        QString(),
-        QStringLiteral("--Sound--"),
-        QStringLiteral("Computer Voice") + dots +
-            QStringLiteral("eSpeak NG, with effects by SoX, encoded by LAME, played by libmpg123 and Qt"),
-    }.join(QLatin1Char('\n'));
-    ShowMsg(text, kMsgOk, QStringLiteral("Credits for Ombrix"), QStringLiteral("jad0025a3.mp3"));
+    const Message text = Message(MsgId::CreditsDevelopment)
+                             .Line(MsgId::CreditsDesign)
+                             .Line(MsgId::CreditsBasedOn)
+                             .Line(MsgId::CreditsHelpFile)
+                             .Line(MsgId::CreditsCipher)
+                             .Line(MsgId::CreditsProgBar)
+                             .Paragraph(MsgId::CreditsArt)
+                             .Line(MsgId::CreditsTansy)
+                             .Line(MsgId::CreditsVirus)
+                             .Paragraph(MsgId::CreditsSound)
+                             .Line(MsgId::CreditsVoice);
+    ShowMsg(text, MsgButtons::Ok, MsgId::TitleCredits, QStringLiteral("jad0025a3.mp3"));
 }

@@ -19,7 +19,7 @@ using namespace MsgBoxTw;
 
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons, double titleBarWidth, double screenWidth)
+                          MsgButtons nButtons, double titleBarWidth, double screenWidth)
 {
     MsgBoxLayout l;
     l.mesgWidth = mesgWidth;
@@ -45,16 +45,19 @@ MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth
     l.buttonTop = H + kTop + kGap;
     // Room for the title as a window manager draws it.
     if (l.boxWidth < titleBarWidth) l.boxWidth = titleBarWidth;
+    // A number that is no button set (none of the program's) arranges no
+    // button.
+    l.buttons = 0;
     switch (nButtons) {
-    case kMsgOk: {
+    case MsgButtons::Ok: {
         const double minWidth = kLeft + kButtonWidth + kGap;
         if (l.boxWidth < minWidth) l.boxWidth = minWidth;
         l.buttons = 1;
         l.button1Left = (l.boxWidth - minWidth) / 2 + kLeft;
         break;
     }
-    case kMsgOkCancel:
-    case kMsgYesNo: {
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNo: {
         const double minWidth = kLeft + kButtonWidth + kLeft + kButtonWidth + kGap;
         if (l.boxWidth < minWidth) l.boxWidth = minWidth;
         l.buttons = 2;
@@ -62,10 +65,6 @@ MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth
         l.button2Left = l.button1Left + kButtonWidth + kLeft;
         break;
     }
-    default:
-        // No button set the program asks for: nothing is arranged.
-        l.buttons = 0;
-        break;
     }
     return l;
 }
@@ -78,14 +77,18 @@ QString MsgBoxText(const QString& szMesg)
     return text;
 }
 
-frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
+frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const Message& szMesg, MsgButtons nButtons,
+                     MsgId szTitle)
+    : frmMsgBox(owner, mainWidthTw, TranslatedMsgText(szMesg), nButtons, TranslatedMsgTitle(szTitle))
+{
+}
+
+frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szText, MsgButtons nButtons,
                      const QString& szTitle)
     : QDialog(owner, kDialogFlags)
 {
     setObjectName(QStringLiteral("frmMsgBox"));
-    // The rule's English texts, in the player's language.
-    const QString title = TranslatedMsgTitle(szTitle);
-    setWindowTitle(title);
+    setWindowTitle(szTitle);
     // The box carries the game's own window icon, the one the application
     // holds and every box shares: nothing is made per box, and a window
     // manager that draws a blank icon as a black square shows the game's.
@@ -93,7 +96,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     setModal(true);
 
     const QFont font = UiFont(false);
-    const QString text = TranslatedMsgText(MsgBoxText(szMesg));
+    const QString text = MsgBoxText(szText);
 
     m_lblMesg = new QLabel(this);
     m_lblMesg->setObjectName(QStringLiteral("lblMesg"));
@@ -106,7 +109,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     m_lblTitleTest->setObjectName(QStringLiteral("lblTitleTest"));
     m_lblTitleTest->setFont(font);
     m_lblTitleTest->setTextFormat(Qt::PlainText);
-    m_lblTitleTest->setText(title);
+    m_lblTitleTest->setText(szTitle);
     m_lblTitleTest->hide();
 
     // Both labels measure their text on one line per text line.
@@ -114,14 +117,14 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     const QRectF big(0, 0, 1e6, 1e6);
     const QSizeF mesgPx = text.isEmpty() ? QSizeF(0, fm.height())
                                          : fm.boundingRect(big, Qt::AlignLeft | Qt::AlignTop, text).size();
-    const double titlePx = fm.horizontalAdvance(title);
+    const double titlePx = fm.horizontalAdvance(szTitle);
     auto wrappedHeight = [&](double widthTw) {
         const QRectF r(0, 0, widthTw / kTwipsPerPixel, 1e6);
         return PxToTwips(fm.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height());
     };
     // The title bar spans the box's client width at least; kFrameWidth is
     // the frame's share of the outer width.
-    const double titleBarTw = PxToTwips(TitleBarWidthPx(title)) + kFrameWidth;
+    const double titleBarTw = PxToTwips(TitleBarWidthPx(szTitle)) + kFrameWidth;
     m_layout = LayOutMsgBox(PxToTwips(std::ceil(mesgPx.width())), PxToTwips(std::ceil(mesgPx.height())),
                             PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw,
                             PxToTwips(DialogScreenArea(this).width()));
@@ -141,20 +144,19 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     QPushButton* no = MakeButton("cmdNo", tr("&No"), kAnswerNo);
 
     switch (nButtons) {
-    case kMsgOk: m_shown = {ok}; m_default = m_cancel = ok; break;
-    case kMsgOkCancel:
+    case MsgButtons::Ok: m_shown = {ok}; m_default = m_cancel = ok; break;
+    case MsgButtons::OkCancel:
         m_shown = {ok, cancel};
         m_default = ok;
         m_cancel = cancel;
         m_cancelCode = kAnswerCancel;
         break;
-    case kMsgYesNo:
+    case MsgButtons::YesNo:
         m_shown = {yes, no};
         m_default = yes;
         m_cancel = no;
         m_cancelCode = kAnswerNo;
         break;
-    default: break;
     }
     for (QPushButton* b : {ok, cancel, yes, no}) b->setVisible(m_shown.contains(b));
     for (int i = 0; i < m_shown.size(); ++i) {

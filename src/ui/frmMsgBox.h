@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "screen/seam.h"
+
 class QLabel;
 class QPushButton;
 
@@ -45,7 +47,7 @@ constexpr double kFrameHeight = 260; // the title bar's and frame's share of the
 // its text so that it fits, and never grows past it for its title.
 MsgBoxLayout LayOutMsgBox(double mesgWidth, double mesgHeight, double titleWidth,
                           double mainWidth, const std::function<double(double)>& wrappedHeight,
-                          int16_t nButtons, double titleBarWidth = 0, double screenWidth = 0);
+                          MsgButtons nButtons, double titleBarWidth = 0, double screenWidth = 0);
 
 // Line breaks of a message: LF, CR and the pair CR LF each end a line.
 QString MsgBoxText(const QString& szMesg);
@@ -53,8 +55,12 @@ QString MsgBoxText(const QString& szMesg);
 class frmMsgBox : public QDialog {
     Q_OBJECT
 public:
-    // owner: the main window (centred over it); mainWidthTw its width.
-    frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, int16_t nButtons,
+    // owner: the main window (centred over it); mainWidthTw its width. The
+    // box of a message and its title, in the player's language.
+    frmMsgBox(QWidget* owner, double mainWidthTw, const Message& szMesg, MsgButtons nButtons, MsgId szTitle);
+    // The box of a text and a title as they are to be shown (already in the
+    // player's language); LF, CR and CR LF each end a line.
+    frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szText, MsgButtons nButtons,
               const QString& szTitle);
 
     // Shows the box modally; the pressed button's code, or 0 when the box

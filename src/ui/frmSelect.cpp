@@ -78,9 +78,8 @@ void frmSelect::cmdOk_Click()
     if (ListIndex() < 0) {
         const QString szText = cmbSelect->currentText();
         if (szText.isEmpty()) {
-            ShowMsg(QStringLiteral("You have not made any selection.\rPlease type your selection or "
-                                   "choose a selection from the list.  Click 'Cancel' to abort."),
-                    kMsgOk, QStringLiteral("No Selection Made"), QStringLiteral("powerup2.mp3"));
+            ShowMsg(Message(MsgId::NoSelection).Line(MsgId::TypeOrChoose).WithCarriageReturns(), MsgButtons::Ok,
+                    MsgId::TitleNoSelection, QStringLiteral("powerup2.mp3"));
             return;
         }
         // A typed name of an entry, in any letter case, picks that entry.

@@ -109,16 +109,17 @@ void RecordingView::ApplyGrid(int cols, int rows, int widthTw, int heightTw, int
     cellTw = cell;
 }
 
-int16_t RecordingView::RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle)
+int16_t RecordingView::RunMessageBox(const Message& szMesg, MsgButtons nButtons, MsgId szTitle)
 {
-    RecordedBox box{szMesg, nButtons, szTitle, 0};
+    RecordedBox box{EnglishText(szMesg), nButtons, EnglishTitle(szTitle), 0, szMesg, szTitle};
     if (!answers.isEmpty()) {
         box.nAnswer = answers.takeFirst();
     } else {
-        box.nAnswer = nButtons == kMsgYesNo ? kAnswerNo : (nButtons == kMsgOkCancel ? kAnswerCancel : kAnswerOk);
+        box.nAnswer = nButtons == MsgButtons::YesNo ? kAnswerNo
+                                                    : (nButtons == MsgButtons::OkCancel ? kAnswerCancel : kAnswerOk);
     }
     boxes << box;
-    events << QStringLiteral("box ") + szTitle;
+    events << QStringLiteral("box ") + box.szTitle;
     if (onBox) onBox(box);
     return box.nAnswer;
 }

@@ -9,15 +9,21 @@
 #include <QStringList>
 #include <functional>
 
+#include "screen/messages.h"
 #include "screen/progbarmodel.h"
+#include "screen/seam.h"
 #include "screen/soundoutput.h"
 #include "screen/view.h"
 
+// A box as the rule asked for it: its message and title in English (as the
+// English box shows them), and the ids they were rendered from.
 struct RecordedBox {
     QString szMesg;
-    int16_t nButtons = 0;
+    MsgButtons nButtons = MsgButtons::Ok;
     QString szTitle;
     int16_t nAnswer = 0;
+    Message mesg;
+    MsgId title = MsgId::Count;
 };
 
 class RecordingView : public GameView {
@@ -87,7 +93,7 @@ public:
     void ApplyWindowSize(int widthTw, int heightTw, int stripWidthTw) override;
     void ApplyGrid(int cols, int rows, int widthTw, int heightTw, int cellTw) override;
     void SetGridLines(bool bOn) override { gridLines = bOn; }
-    int16_t RunMessageBox(const QString& szMesg, int16_t nButtons, const QString& szTitle) override;
+    int16_t RunMessageBox(const Message& szMesg, MsgButtons nButtons, MsgId szTitle) override;
     SoundOutput& Sound() override { return m_sound; }
     void SetBusyPointer(bool busy) override;
     void Sleep(int32_t nMilliseconds) override;
