@@ -359,11 +359,11 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <name>FolderLock</name>
     <message>
         <source>Ombrix is already running from this folder (process %1).  Close it before starting another.</source>
-        <translation>Ombrix يعمل بالفعل من هذا المجلد (العملية %1).  أغلقيه قبل تشغيل نسخة أخرى.</translation>
+        <translation>لعبة Ombrix تعمل بالفعل من هذا المجلد (العملية %1).  أغلقيها قبل تشغيل نسخة أخرى.</translation>
     </message>
     <message>
         <source>Ombrix is already running from this folder.  Close it before starting another.</source>
-        <translation>Ombrix يعمل بالفعل من هذا المجلد.  أغلقيه قبل تشغيل نسخة أخرى.</translation>
+        <translation>لعبة Ombrix تعمل بالفعل من هذا المجلد.  أغلقيها قبل تشغيل نسخة أخرى.</translation>
     </message>
 </context>
 <context>
