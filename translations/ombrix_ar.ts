@@ -577,7 +577,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Save &amp;Profile</source>
-        <translation>&amp;حفظ الملف</translation>
+        <translation>&amp;حفظ ملف التحكم</translation>
     </message>
     <message>
         <source>Save your current control profile so it can be recalled later</source>
@@ -585,7 +585,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Delete Profile</source>
-        <translation>ح&amp;ذف الملف</translation>
+        <translation>ح&amp;ذف ملف التحكم</translation>
     </message>
     <message>
         <source>Delete the currently selected user control profile</source>
@@ -750,7 +750,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>You made the list: type your name, then press Enter and Done</source>
-        <translation>دخلتِ القائمة: اكتبي اسمك ثم اضغطي Enter وتم</translation>
+        <translation>دخلتِ القائمة: اكتبي اسمك ثم اضغطي Enter و«تم»</translation>
     </message>
     <message>
         <source>Name in place %1</source>
@@ -1120,11 +1120,11 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Invalid Profile Name</source>
-        <translation>اسم ملف غير صالح</translation>
+        <translation>اسم ملف التحكم غير صالح</translation>
     </message>
     <message>
         <source>Confirm Profile Replace</source>
-        <translation>تأكيد استبدال الملف</translation>
+        <translation>تأكيد استبدال ملف التحكم</translation>
     </message>
     <message>
         <source>Delete Control Profile</source>
@@ -1132,7 +1132,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Select New Profile</source>
-        <translation>اختيار ملف جديد</translation>
+        <translation>اختيار ملف تحكم جديد</translation>
     </message>
     <message>
         <source>Save current control settings?</source>
@@ -1348,7 +1348,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
-        <translation>يمكنك اختيار أحد ملفات التحكم الافتراضية من القائمة في أعلى يسار النافذة، أو إنشاء ملف تحكم خاص بك.  يمكن حفظ الملفات الخاصة بزر «حفظ الملف» لاستعادتها بسهولة في ألعاب لاحقة.</translation>
+        <translation>يمكنك اختيار أحد ملفات التحكم الافتراضية من القائمة في أعلى يسار النافذة، أو إنشاء ملف تحكم خاص بك.  يمكن حفظ الملفات الخاصة بزر «حفظ ملف التحكم» لاستعادتها بسهولة في ألعاب لاحقة.</translation>
     </message>
     <message>
         <source>Refer to the Ombrix help file for more information about the games commands and how to play Ombrix.</source>
@@ -1364,11 +1364,11 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>You cannot use a profile name reserved for the default configurations.</source>
-        <translation>لا يمكن استخدام اسم ملف محجوز للإعدادات الافتراضية.</translation>
+        <translation>لا يمكن استخدام اسم ملف تحكم محجوز للإعدادات الافتراضية.</translation>
     </message>
     <message>
         <source>Please select a different profile name.</source>
-        <translation>يُرجى اختيار اسم ملف مختلف.</translation>
+        <translation>يُرجى اختيار اسم آخر لملف التحكم.</translation>
     </message>
     <message>
         <source>(Click &apos;No&apos; to choose a different profile name to save as)</source>
@@ -1441,9 +1441,9 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
-            <numerusform>أُعيدت تهيئة برنامج الحياة. لم تبقَ لديكِ أي إعادة اتصال (%n). استعدّي للمحاولة من جديد!</numerusform>
-            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادة اتصال واحدة (%n). استعدّي للمحاولة من جديد!</numerusform>
-            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادتا اتصال (%n). استعدّي للمحاولة من جديد!</numerusform>
+            <numerusform>أُعيدت تهيئة برنامج الحياة. لم تبقَ لديكِ أي إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
+            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادة اتصال واحدة. استعدّي للمحاولة من جديد!</numerusform>
+            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادتا اتصال. استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادات اتصال. استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
@@ -1456,9 +1456,9 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>عمل رائع!  اجتزتِ الموقع دون أي حركة (%n)!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركة واحدة فقط (%n)!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركتين فقط (%n)!</numerusform>
+            <numerusform>عمل رائع!  اجتزتِ الموقع دون أي حركة!</numerusform>
+            <numerusform>عمل رائع!  اجتزتِ الموقع بحركة واحدة فقط!</numerusform>
+            <numerusform>عمل رائع!  اجتزتِ الموقع بحركتين فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركات فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
@@ -1495,9 +1495,9 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة دون أي موقع مجتاز (%n)؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد مجتاز مسبقًا (%n)؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين مجتازين مسبقًا (%n)؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة دون أي موقع مجتاز؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد مجتاز مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين مجتازين مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n مواقع مجتازة مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقعًا مجتازًا مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقع مجتاز مسبقًا؟</numerusform>
@@ -1505,7 +1505,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Are you sure you want to overwrite your existing %1 profile?</source>
-        <translation>هل أنتِ متأكدة من استبدال ملفك الحالي %1؟</translation>
+        <translation>هل أنتِ متأكدة من استبدال ملف التحكم الحالي «%1»؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the &apos;%1&apos; control profile?</source>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Net lag %1</source>
-        <translation>לאג רשת %1</translation>
+        <translation>לאג רשת: %1</translation>
     </message>
     <message>
         <source>Tansy at %1</source>
@@ -997,7 +997,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>&amp;Use Debug Log</source>
-        <translation>&amp;שימוש ביומן ניפוי באגים</translation>
+        <translation>&amp;שימוש ביומן ניפוי הבאגים</translation>
     </message>
     <message>
         <source>&amp;Clear Debug Log</source>
@@ -1441,7 +1441,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
-            <numerusform>תוכנית החיים אותחלה מחדש. נותר לך עוד %n חיבור מחדש. מתכוננים לנסות שוב!</numerusform>
+            <numerusform>תוכנית החיים אותחלה מחדש. נותר לך עוד חיבור מחדש אחד. מתכוננים לנסות שוב!</numerusform>
             <numerusform>תוכנית החיים אותחלה מחדש. נותרו לך עוד %n חיבורים מחדש. מתכוננים לנסות שוב!</numerusform>
         </translation>
     </message>
@@ -1452,7 +1452,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>עבודה טובה!  כבשת את האתר ב־%n צעד בלבד!</numerusform>
+            <numerusform>עבודה טובה!  כבשת את האתר בצעד אחד בלבד!</numerusform>
             <numerusform>עבודה טובה!  כבשת את האתר ב־%n צעדים בלבד!</numerusform>
         </translation>
     </message>
@@ -1487,7 +1487,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם %n אתר שכבר נכבש?</numerusform>
+            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם אתר אחד שכבר נכבש?</numerusform>
             <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם %n אתרים שכבר נכבשו?</numerusform>
         </translation>
     </message>

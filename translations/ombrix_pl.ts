@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Linked to %1</source>
-        <translation>Skok linkiem na %1</translation>
+        <translation>Skok linkiem: %1</translation>
     </message>
     <message>
         <source>Power-ups are not available</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Score %L1, up %L2</source>
-        <translation>Wynik %L1, więcej o %L2</translation>
+        <translation>Wynik %L1, o %L2 więcej</translation>
     </message>
     <message>
         <source>Extra reconnect</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>New site: Tansy at %1</source>
-        <translation>Nowa witryna: Tansy na polu %1</translation>
+        <translation>Nowa witryna, Tansy: %1</translation>
     </message>
     <message>
         <source>Net lag timed out: no more links on this site</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Tansy at %1</source>
-        <translation>Tansy na polu %1</translation>
+        <translation>Tansy: %1</translation>
     </message>
     <message>
         <source>top</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>no reconnect left</source>
-        <translation>nie zostało żadne ponowne połączenie</translation>
+        <translation>nie zostało żadnego ponownego połączenia</translation>
     </message>
     <message>
         <source>no net lag on Easy</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>in red: the most viruses a site holds</source>
-        <translation>na czerwono: najwięcej wirusów, ile mieści witryna</translation>
+        <translation>na czerwono: maksymalna liczba wirusów na witrynie</translation>
     </message>
     <message>
         <source>black: timed out</source>
@@ -561,7 +561,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>Select or type a key to wait until end of level</source>
-        <translation>Wybierz lub naciśnij klawisz czekania do końca poziomu</translation>
+        <translation>Wybierz lub naciśnij klawisz czekania do końca witryny</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -1084,7 +1084,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>Start New Game</source>
-        <translation>Nowa gra</translation>
+        <translation>Rozpoczęcie nowej gry</translation>
     </message>
     <message>
         <source>Quit Ombrix</source>
@@ -1192,7 +1192,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
-        <translation>Coś niesłychanego!  Zdobyłaś dodatkowe ponowne połączenie, ale masz już maksymalną liczbę połączeń!</translation>
+        <translation>Coś niesłychanego!  Zdobyłaś dodatkowe ponowne połączenie, ale masz już maksymalną liczbę ponownych połączeń!</translation>
     </message>
     <message>
         <source>Unbelieveable!  You have earned an extra reconnect!</source>
@@ -1441,7 +1441,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
-            <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze %n ponowne połączenie. Przygotuj się do kolejnej próby!</numerusform>
+            <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze jedno ponowne połączenie. Przygotuj się do kolejnej próby!</numerusform>
             <numerusform>Program życia zainicjowany ponownie. Zostały ci jeszcze %n ponowne połączenia. Przygotuj się do kolejnej próby!</numerusform>
             <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze %n ponownych połączeń. Przygotuj się do kolejnej próby!</numerusform>
         </translation>
@@ -1453,7 +1453,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruch!</numerusform>
+            <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko jeden ruch!</numerusform>
             <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruchy!</numerusform>
             <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruchów!</numerusform>
         </translation>
@@ -1489,7 +1489,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczoną już witryną?</numerusform>
+            <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z jedną zaliczoną już witryną?</numerusform>
             <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczonymi już witrynami?</numerusform>
             <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczonymi już witrynami?</numerusform>
         </translation>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Bir tur duruldu</translation>
+        <translation>Bir tur durdu</translation>
     </message>
     <message>
         <source>Link refused: timed out</source>
@@ -561,7 +561,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Select or type a key to wait until end of level</source>
-        <translation>Bölüm bitene kadar beklemek için bir tuş seç ya da bas</translation>
+        <translation>Site bitene kadar beklemek için bir tuş seç ya da bas</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -678,19 +678,19 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>View the Easy difficulty webmaster list</source>
-        <translation>Kolay zorluk webmaster listesini göster</translation>
+        <translation>Kolay seviyenin webmaster listesini göster</translation>
     </message>
     <message>
         <source>View the Normal difficulty webmaster list</source>
-        <translation>Normal zorluk webmaster listesini göster</translation>
+        <translation>Normal seviyenin webmaster listesini göster</translation>
     </message>
     <message>
         <source>View the Hard difficulty webmaster list</source>
-        <translation>Zor zorluk webmaster listesini göster</translation>
+        <translation>Zor seviyenin webmaster listesini göster</translation>
     </message>
     <message>
         <source>View the Nightmare difficulty webmaster list</source>
-        <translation>Kâbus zorluk webmaster listesini göster</translation>
+        <translation>Kâbus seviyesinin webmaster listesini göster</translation>
     </message>
     <message>
         <source>Score Board:</source>
@@ -1156,7 +1156,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
-        <translation>Bir ombrix&apos;e yakalandın! Ruh yedekten geri yüklenmeye çalışılıyor.</translation>
+        <translation>Bir ombrix seni enfekte etti! Ruh yedekten geri yüklenmeye çalışılıyor.</translation>
     </message>
     <message>
         <source>Walked right into that one, didn&apos;t you?</source>
@@ -1176,7 +1176,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>You are one dead little mouse!</source>
-        <translation>Sen ölü bir küçük faresin, hem de nasıl!</translation>
+        <translation>Tam anlamıyla ölü bir minik faresin!</translation>
     </message>
     <message>
         <source>Soul file irretrievable! Game Over!</source>
@@ -1212,35 +1212,35 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, easy difficulty webmaster list?</source>
-        <translation>Kolay zorluktaki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Kolay seviyedeki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, normal difficulty webmaster list?</source>
-        <translation>Normal zorluktaki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Normal seviyedeki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, hard difficulty webmaster list?</source>
-        <translation>Zor zorluktaki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Zor seviyedeki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, nightmare difficulty webmaster list?</source>
-        <translation>Kâbus zorluktaki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Kâbus seviyesindeki kişisel webmaster listeni tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?</source>
-        <translation>Kolay zorluktaki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Kolay seviyedeki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?</source>
-        <translation>Normal zorluktaki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Normal seviyedeki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?</source>
-        <translation>Zor zorluktaki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Zor seviyedeki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?</source>
-        <translation>Kâbus zorluktaki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
+        <translation>Kâbus seviyesindeki tüm zamanlar webmaster listesini tamamen temizlemek istediğine emin misin?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear ALL of the webmaster lists?</source>
@@ -1308,19 +1308,19 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Changing the game difficulty to easy will start a new game.</source>
-        <translation>Oyun zorluğunu Kolay yapmak yeni bir oyun başlatır.</translation>
+        <translation>Zorluğu Kolay&apos;a çevirmek yeni bir oyun başlatır.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to normal will start a new game.</source>
-        <translation>Oyun zorluğunu Normal yapmak yeni bir oyun başlatır.</translation>
+        <translation>Zorluğu Normal&apos;e çevirmek yeni bir oyun başlatır.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to hard will start a new game.</source>
-        <translation>Oyun zorluğunu Zor yapmak yeni bir oyun başlatır.</translation>
+        <translation>Zorluğu Zor&apos;a çevirmek yeni bir oyun başlatır.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to nightmare will start a new game.</source>
-        <translation>Oyun zorluğunu Kâbus yapmak yeni bir oyun başlatır.</translation>
+        <translation>Zorluğu Kâbus&apos;a çevirmek yeni bir oyun başlatır.</translation>
     </message>
     <message>
         <source>Are you sure you want to loose your game in progress?</source>
