@@ -921,7 +921,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation>&amp;Łatwy</translation>
+        <translation>Ł&amp;atwy</translation>
     </message>
     <message>
         <source>&amp;Normal</source>

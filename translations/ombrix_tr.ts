@@ -601,7 +601,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İpt&amp;al</translation>
     </message>
     <message>
         <source>Abort any changes to your control profile and return to game</source>
@@ -636,7 +636,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İpt&amp;al</translation>
     </message>
 </context>
 <context>
@@ -901,7 +901,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation>&amp;Izgara</translation>
+        <translation>Izg&amp;ara</translation>
     </message>
     <message>
         <source>&amp;Controls...</source>
@@ -1518,7 +1518,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İpt&amp;al</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1541,7 +1541,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;İptal</translation>
+        <translation>İpt&amp;al</translation>
     </message>
     <message>
         <source>Save Control Profile As</source>
