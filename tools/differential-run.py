@@ -3,6 +3,15 @@
 write: the debug log (times masked), the options file and the lists file.
 
   tools/differential-run.py OLD_BINARY NEW_BINARY [--games N] [--seed S]
+      [--lang LANG] [--new-lang LANG] [--no-menus] [--env NAME=VALUE ...]
+
+--lang runs both builds in that language (LANG, LC_ALL and LANGUAGE), and
+--new-lang the second one only, to compare a language against English with
+one build given twice; menus' access keys differ between languages, so
+--no-menus leaves out the steps that open a menu by its access key (the
+difficulty, the Controls window and Mark Debug Log) and keeps F2, F6 and
+the game's own keys. --env sets a variable for both runs (for example
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
 
 Each build runs under Xvfb in a fresh folder, with the wall clock frozen by
 libfaketime so that both draw the same random sites. Keys go in through
@@ -45,15 +54,16 @@ def settle(display, pid, pause, answer=True):
         time.sleep(max(pause, 0.4))
 
 
-def script(games, seed):
+def script(games, seed, menus=True):
     """The keys of the whole run: (keys, pause, answer boxes) steps."""
     rnd = random.Random(seed)
     steps = []
     diffs = ["e", "n", "h", "m"]  # Options > Difficulty > Easy, Normal, Hard, Nightmare
     for g in range(games):
-        steps.append((["alt+o"], 0.3, False))
-        steps.append((["d"], 0.3, False))
-        steps.append(([diffs[g % 4]], 0.8, True))
+        if menus:
+            steps.append((["alt+o"], 0.3, False))
+            steps.append((["d"], 0.3, False))
+            steps.append(([diffs[g % 4]], 0.8, True))
         for i in range(rnd.randint(25, 60)):
             r = rnd.random()
             if r < 0.08:
@@ -67,11 +77,11 @@ def script(games, seed):
         if g % 3 == 1:
             steps.append((["F6"], 0.8, False))              # the lists window
             steps.append((["Escape"], 0.5, True))
-        if g % 4 == 2:
+        if g % 4 == 2 and menus:
             steps.append((["alt+o"], 0.3, False))          # Options > Controls...
             steps.append((["c"], 1.0, False))
             steps.append((["Escape"], 0.6, True))
-        if g % 5 == 3:
+        if g % 5 == 3 and menus:
             steps.append((["alt+d"], 0.3, False))          # Debug > Mark Debug Log...
             steps.append((["m"], 0.8, False))
             steps.append((["t", "e", "s", "t"], 0.3, False))
@@ -81,7 +91,7 @@ def script(games, seed):
     return steps
 
 
-def run(binary, display, steps, version, lists):
+def run(binary, display, steps, version, lists, lang=None, extra_env=()):
     folder = tempfile.mkdtemp(prefix="ombrix-diff-")
     with open(os.path.join(folder, "ombrix.opt"), "wb") as f:
         f.write(OPTIONS % version.encode())
@@ -90,6 +100,10 @@ def run(binary, display, steps, version, lists):
     env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
            "LD_PRELOAD": FAKETIME_LIB, "FAKETIME": "2026-12-01 12:00:00",
            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "LC_ALL": "C.UTF-8"}
+    env.pop("LANGUAGE", None)
+    if lang:
+        env.update({"LANG": lang, "LC_ALL": lang, "LANGUAGE": lang.split(".")[0]})
+    env.update(dict(e.split("=", 1) for e in extra_env))
     proc = subprocess.Popen([binary], cwd=folder, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # The main window has the focus before the first key: a key sent while
@@ -133,6 +147,10 @@ def main():
     ap.add_argument("--version", default="1.14")
     ap.add_argument("--display", default=":97")
     ap.add_argument("--lists", help="a lists file both runs start with")
+    ap.add_argument("--lang", help="the language of both runs, e.g. de_DE.UTF-8")
+    ap.add_argument("--new-lang", help="the language of the second run only")
+    ap.add_argument("--no-menus", action="store_true", help="no steps that open a menu by its access key")
+    ap.add_argument("--env", action="append", default=[], help="NAME=VALUE for both runs")
     a = ap.parse_args()
     xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -145,9 +163,9 @@ def main():
     time.sleep(0.5)
     try:
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-        steps = script(a.games, a.seed)
-        folders = [run(a.old, a.display, steps, a.version, a.lists),
-                   run(a.new, a.display, steps, a.version, a.lists)]
+        steps = script(a.games, a.seed, menus=not a.no_menus)
+        folders = [run(a.old, a.display, steps, a.version, a.lists, a.lang, a.env),
+                   run(a.new, a.display, steps, a.version, a.lists, a.new_lang or a.lang, a.env)]
     finally:
         wm.terminate()
         xvfb.terminate()
