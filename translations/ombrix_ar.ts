@@ -561,7 +561,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Select or type a key to wait until end of level</source>
-        <translation>اختيار مفتاح أو كتابته للانتظار حتى نهاية المستوى</translation>
+        <translation>اختيار مفتاح أو كتابته للانتظار حتى نهاية الموقع</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -577,7 +577,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Save &amp;Profile</source>
-        <translation>&amp;حفظ ملف التحكم</translation>
+        <translation>حفظ ملف التحكم(&amp;P)</translation>
     </message>
     <message>
         <source>Save your current control profile so it can be recalled later</source>
@@ -585,7 +585,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Delete Profile</source>
-        <translation>ح&amp;ذف ملف التحكم</translation>
+        <translation>حذف ملف التحكم(&amp;D)</translation>
     </message>
     <message>
         <source>Delete the currently selected user control profile</source>
@@ -593,7 +593,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation>&amp;تعيين</translation>
+        <translation>تعيين(&amp;S)</translation>
     </message>
     <message>
         <source>Set your current profile selection and return to the game</source>
@@ -601,7 +601,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء(&amp;C)</translation>
     </message>
     <message>
         <source>Abort any changes to your control profile and return to game</source>
@@ -609,7 +609,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعدة(&amp;H)</translation>
     </message>
     <message>
         <source>Help about how to use the control mapping feature</source>
@@ -632,11 +632,11 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;موافق</translation>
+        <translation>موافق(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -714,7 +714,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Clear &amp;Current List</source>
-        <translation>مسح القائمة ال&amp;حالية</translation>
+        <translation>مسح القائمة الحالية(&amp;C)</translation>
     </message>
     <message>
         <source>Clear the currently displayed webmaster list</source>
@@ -722,7 +722,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Clear &amp;All Webmaster Lists</source>
-        <translation>مسح &amp;كل قوائم مشرفي المواقع</translation>
+        <translation>مسح كل قوائم مشرفي المواقع(&amp;A)</translation>
     </message>
     <message>
         <source>Clear the webmaster lists for all difficulties</source>
@@ -730,7 +730,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation>&amp;تم</translation>
+        <translation>تم(&amp;D)</translation>
     </message>
     <message>
         <source>Return to game</source>
@@ -801,7 +801,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>المواقع:</translation>
+        <translation>المواقع المجتازة:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -873,163 +873,163 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;لعبة</translation>
+        <translation>لعبة(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>لعبة &amp;جديدة</translation>
+        <translation>لعبة جديدة(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Player Login...</source>
-        <translation>&amp;دخول اللاعب...</translation>
+        <translation>دخول اللاعب(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;Webmaster Lists...</source>
-        <translation>&amp;قوائم مشرفي المواقع...</translation>
+        <translation>قوائم مشرفي المواقع(&amp;W)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خروج(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;خيارات</translation>
+        <translation>خيارات(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation>&amp;صوت</translation>
+        <translation>صوت(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation>&amp;شبكة الخانات</translation>
+        <translation>شبكة الخانات(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Controls...</source>
-        <translation>&amp;تحكم...</translation>
+        <translation>تحكم(&amp;C)...</translation>
     </message>
     <message>
         <source>D&amp;own Servers</source>
-        <translation>&amp;خوادم معطلة</translation>
+        <translation>خوادم معطلة(&amp;O)</translation>
     </message>
     <message>
         <source>Safe &amp;Mode</source>
-        <translation>&amp;وضع آمن</translation>
+        <translation>وضع آمن(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation>&amp;مستوى الصعوبة</translation>
+        <translation>مستوى الصعوبة(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation>&amp;سهل</translation>
+        <translation>سهل(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation>&amp;عادي</translation>
+        <translation>عادي(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation>&amp;صعب</translation>
+        <translation>صعب(&amp;H)</translation>
     </message>
     <message>
         <source>Night&amp;mare</source>
-        <translation>&amp;كابوسي</translation>
+        <translation>كابوسي(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Power-Ups</source>
-        <translation>&amp;قدرات إضافية</translation>
+        <translation>قدرات إضافية(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Reboot</source>
-        <translation>&amp;إعادة التشغيل</translation>
+        <translation>إعادة التشغيل(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Backup/Restore</source>
-        <translation>&amp;نسخ احتياطي/استعادة</translation>
+        <translation>نسخ احتياطي/استعادة(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Anti-Virus Software</source>
-        <translation>&amp;مضاد الفيروسات</translation>
+        <translation>مضاد الفيروسات(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Software Upgrade</source>
-        <translation>ت&amp;رقية البرمجيات</translation>
+        <translation>ترقية البرمجيات(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dedicated Line</source>
-        <translation>&amp;خط مخصص</translation>
+        <translation>خط مخصص(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Power-Up Download</source>
-        <translation>&amp;تنزيل القدرات</translation>
+        <translation>تنزيل القدرات(&amp;P)</translation>
     </message>
     <message>
         <source>S&amp;tarting Site</source>
-        <translation>موقع ال&amp;بداية</translation>
+        <translation>موقع البداية(&amp;T)</translation>
     </message>
     <message>
         <source>Map Si&amp;ze</source>
-        <translation>&amp;حجم الخريطة</translation>
+        <translation>حجم الخريطة(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Tiny (# x #)</source>
-        <translation>&amp;ضئيل (# x #)</translation>
+        <translation>ضئيل(&amp;T) (# x #)</translation>
     </message>
     <message>
         <source>&amp;Small (# x #)</source>
-        <translation>&amp;صغير (# x #)</translation>
+        <translation>صغير(&amp;S) (# x #)</translation>
     </message>
     <message>
         <source>&amp;Normal (24 x 14)</source>
-        <translation>&amp;عادي (24 x 14)</translation>
+        <translation>عادي(&amp;N) (24 x 14)</translation>
     </message>
     <message>
         <source>&amp;Large (# x #)</source>
-        <translation>&amp;كبير (# x #)</translation>
+        <translation>كبير(&amp;L) (# x #)</translation>
     </message>
     <message>
         <source>&amp;Huge (# x #)</source>
-        <translation>ض&amp;خم (# x #)</translation>
+        <translation>ضخم(&amp;H) (# x #)</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation>&amp;تنقيح</translation>
+        <translation>تنقيح(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Use Debug Log</source>
-        <translation>&amp;استخدام سجل التنقيح</translation>
+        <translation>استخدام سجل التنقيح(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Clear Debug Log</source>
-        <translation>&amp;مسح سجل التنقيح</translation>
+        <translation>مسح سجل التنقيح(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Mark Debug Log...</source>
-        <translation>&amp;وضع علامة في سجل التنقيح...</translation>
+        <translation>وضع علامة في سجل التنقيح(&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعدة(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Help...          F1</source>
-        <translation>&amp;مساعدة...          F1</translation>
+        <translation>مساعدة(&amp;H)...          F1</translation>
     </message>
     <message>
         <source>How to &amp;Play...</source>
-        <translation>&amp;طريقة اللعب...</translation>
+        <translation>طريقة اللعب(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;Scoring...</source>
-        <translation>&amp;احتساب النقاط...</translation>
+        <translation>احتساب النقاط(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Credits...</source>
-        <translation>&amp;شكر وتقدير...</translation>
+        <translation>شكر وتقدير(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;حول Ombrix...</translation>
+        <translation>حول Ombrix(&amp;A)...</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1348,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
-        <translation>يمكنك اختيار أحد ملفات التحكم الافتراضية من القائمة في أعلى يسار النافذة، أو إنشاء ملف تحكم خاص بك.  يمكن حفظ الملفات الخاصة بزر «حفظ ملف التحكم» لاستعادتها بسهولة في ألعاب لاحقة.</translation>
+        <translation>يمكنك اختيار أحد ملفات التحكم الافتراضية من القائمة في أعلى يمين النافذة، أو إنشاء ملف تحكم خاص بك.  يمكن حفظ الملفات الخاصة بزر «حفظ ملف التحكم» لاستعادتها بسهولة في ألعاب لاحقة.</translation>
     </message>
     <message>
         <source>Refer to the Ombrix help file for more information about the games commands and how to play Ombrix.</source>
@@ -1451,7 +1451,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Bonus %1 points awarded!</source>
-        <translation>مُنحتِ %1 نقطة إضافية!</translation>
+        <translation>مُنحتِ نقاطًا إضافية: %1!</translation>
     </message>
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
@@ -1466,7 +1466,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>You get %1 extra points instead!</source>
-        <translation>ستحصلين بدلًا من ذلك على %1 نقطة إضافية!</translation>
+        <translation>ستحصلين بدلًا من ذلك على نقاط إضافية: %1!</translation>
     </message>
     <message>
         <source>Invalid score event [%1]</source>
@@ -1529,19 +1529,19 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;موافق</translation>
+        <translation>موافق(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;نعم</translation>
+        <translation>نعم(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;لا</translation>
+        <translation>لا(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1552,11 +1552,11 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;موافق</translation>
+        <translation>موافق(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء(&amp;C)</translation>
     </message>
     <message>
         <source>Save Control Profile As</source>
