@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Moved %1</source>
-        <translation>צעד %1</translation>
+        <translation>צעדה %1</translation>
     </message>
     <message>
         <source>Waiting until the site ends</source>
@@ -561,7 +561,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Select or type a key to wait until end of level</source>
-        <translation>בחירה או הקשה של מקש להמתנה עד סוף השלב</translation>
+        <translation>בחירה או הקשה של מקש להמתנה עד סוף האתר</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -801,11 +801,11 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>אתרים:</translation>
+        <translation>אתרים שנכבשו:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>חיבורים:</translation>
+        <translation>חיבורים מחדש:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -813,7 +813,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Net Lag:</source>
-        <translation>לאג:</translation>
+        <translation>לאג רשת:</translation>
     </message>
     <message>
         <source>Current net lag value (duration and status)</source>
@@ -1200,7 +1200,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Keep going, webmaster!</source>
-        <translation>ככה ממשיכים, מנהלת האתרים!</translation>
+        <translation>ככה ממשיכים, מנהלת האתר!</translation>
     </message>
     <message>
         <source>Well done!  A new high score!</source>
@@ -1348,7 +1348,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
-        <translation>אפשר לבחור אחד מפרופילי השליטה המובנים מהרשימה בפינה השמאלית העליונה של החלון, או ליצור פרופיל שליטה משלכם.  פרופילים אישיים נשמרים בכפתור ״שמירת פרופיל״, כך שקל לטעון אותם במשחקים הבאים.</translation>
+        <translation>אפשר לבחור אחד מפרופילי השליטה המובנים מהרשימה בפינה הימנית העליונה של החלון, או ליצור פרופיל שליטה משלכם.  פרופילים אישיים נשמרים בכפתור ״שמירת פרופיל״, כך שקל לטעון אותם במשחקים הבאים.</translation>
     </message>
     <message>
         <source>Refer to the Ombrix help file for more information about the games commands and how to play Ombrix.</source>
