@@ -662,7 +662,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Witryny</translation>
+        <translation>Zaliczone</translation>
     </message>
     <message>
         <source>Score</source>
@@ -801,7 +801,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Witryny:</translation>
+        <translation>Zaliczone:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1460,7 +1460,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>You get %1 extra points instead!</source>
-        <translation>W zamian dostajesz %1 dodatkowych punktów!</translation>
+        <translation>W zamian dostajesz dodatkowe punkty: %1!</translation>
     </message>
     <message>
         <source>Invalid score event [%1]</source>
