@@ -66,6 +66,7 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner)
     setWindowTitle(tr("Webmaster Lists"));
     FrameAsDialog(this);
     BuildControls();
+    FitToScreen();
     // The placeholders never show: the rows start with the list the window
     // opens on.
     m_bEventsEnabled = false;
@@ -229,6 +230,24 @@ void frmHighScore::BuildControls()
     chain(cmdClearCur);
     chain(cmdClearAll);
     chain(cmdDone);
+}
+
+void frmHighScore::FitToScreen()
+{
+    // On a short screen (a large scale factor, a netbook) the window gives
+    // up what it can spare until it fits: first the picture, which only
+    // decorates, then height of the ten rows, down to what a name needs.
+    const QSize room = DialogRoom(this);
+    if (!room.isValid()) return;
+    auto height = [this] {
+        layout()->activate();
+        return layout()->totalSizeHint().height();
+    };
+    if (height() <= room.height()) return;
+    imgFiller->hide();
+    const int least = txtName[1]->sizeHint().height() + 4;
+    for (int h = kRowHeight - 1; h >= least && height() > room.height(); --h)
+        for (int i = 1; i <= 10; ++i) pctSlot[i]->setFixedHeight(h);
 }
 
 int16_t frmHighScore::StartDiff()

@@ -39,6 +39,7 @@ protected:
 
 private:
     void BuildControls();
+    void FitToScreen();
     void Form_Load();
     void optDiff_Click(int16_t Index);
     void optType_Click(int16_t Index);

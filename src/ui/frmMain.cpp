@@ -120,6 +120,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> sound, QWidget* parent)
 frmMain::~frmMain()
 {
     qApp->removeEventFilter(this);
+    QObject::disconnect(m_focusWatch);
     InstallView(nullptr);
 }
 
@@ -324,8 +325,10 @@ void frmMain::LayOutContent()
 
     m_pctInfoBar->setGeometry(0, 0, client.width(),
                               ScaledTwipsRect(QRectF(0, 0, 0, kStripHeightTw), scale).height());
+    // Right to left the strip is mirrored across its width; the map is not.
     for (const Placed& p : std::as_const(m_placed))
-        p.widget->setGeometry(ScaledTwipsRect(p.twips, scale).translated(left, 0));
+        p.widget->setGeometry(ForDirection(ScaledTwipsRect(p.twips, scale).translated(left, 0),
+                                           m_pctInfoBar->width(), layoutDirection()));
 
     // The grid's 11976 twips are 798.4 pixels: rounded at a scale they may
     // pass the content's edge by a pixel, which is cut off.
@@ -351,7 +354,7 @@ void frmMain::UpdateMinimumSize()
 QRect frmMain::AvailableArea() const
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    return UsableArea(s);
 }
 
 QMargins frmMain::FrameMargins() const

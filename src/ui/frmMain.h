@@ -159,6 +159,9 @@ private:
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);
     QMenu* MakeMenu(QMenu* parent, const char* name, const QString& caption);
+    // Once a menu of the bar has closed and no other menu opened in its
+    // place, the bar stops taking the keys, so the next key is the game's.
+    void LeaveMenuBarKeyboardMode();
     QLabel* StatusLabelWidget(StatusLabel label) const;
     QAction* MenuItemAction(MenuItem item, int16_t index) const;
     bool IsOwnWidget(QObject* obj) const;
@@ -195,6 +198,9 @@ private:
     QAction* m_menMarkDL = nullptr;
 
     QPointer<frmHelp> m_help;
+    // The widget that had the keyboard focus when the menu bar took it.
+    QPointer<QWidget> m_focusBeforeMenuBar;
+    QMetaObject::Connection m_focusWatch;  // keeps m_focusBeforeMenuBar
     Announcer* m_announcer = nullptr;
     std::function<void()> m_endAction;
     int m_windowWidthTw = 0;

@@ -134,6 +134,19 @@ QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& fra
     return r;
 }
 
+QRect UsableArea(const QRect& available, const QRect& geometry, const QString& platformName)
+{
+    if (!platformName.startsWith(QLatin1String("wayland")) || available != geometry) return available;
+    if (available.height() <= 2 * kShellPanelAllowance) return available;
+    return available.adjusted(0, kShellPanelAllowance, 0, 0);
+}
+
+QRect UsableArea(const QScreen* screen)
+{
+    if (!screen) return QRect();
+    return UsableArea(screen->availableGeometry(), screen->geometry(), QGuiApplication::platformName());
+}
+
 QScreen* ScreenFor(const QRect& area)
 {
     for (QScreen* s : QGuiApplication::screens()) {

@@ -47,6 +47,18 @@ WindowPlacement PlacementOf(const QWidget* window);
 // window is never drawn smaller.
 constexpr double kMinDisplayScale = 0.6;
 
+// A Wayland compositor tells its clients nothing of the panels and bars it
+// draws: the available area is the whole output. There the area a window
+// can have leaves room for one shell panel (weston's and GNOME's bar at the
+// top, Plasma's panel, all at most kShellPanelAllowance high). Where the
+// platform tells the work area (X11), or on any other platform, the
+// available area is used as it is.
+constexpr int kShellPanelAllowance = 48;
+QRect UsableArea(const QRect& available, const QRect& geometry, const QString& platformName);
+// The same for a screen, on the running platform.
+class QScreen;
+QRect UsableArea(const QScreen* screen);
+
 // The largest display scale, at most `ceiling`, at which a client area of
 // designClient pixels at scale 1 fits the available area of a screen
 // together with what does not scale: the menu bar's height and the window
