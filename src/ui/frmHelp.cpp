@@ -3,13 +3,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-<<<<<<< HEAD
 #include <QPixmap>
 #include <QScrollBar>
-=======
 #include <QTextBlock>
 #include <QTextCursor>
->>>>>>> intl
 #include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
