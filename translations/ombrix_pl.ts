@@ -168,10 +168,6 @@
         <translation>Ten klawisz nie ma polecenia</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>Zderzone wirusy: %1</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Wirus zginął na zainfekowanym polu</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>wiersz %1 kolumna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>najbliższy %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Zablokowana</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Czekanie</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link odrzucony, limit czasu</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Brak wzmocnień</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Brak polecenia</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>zderzenie %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>wirus zginął</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>zginęło wirusów: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>dodatkowe ponowne połączenie</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>witryna %1 zaliczona</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>martwa, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>koniec gry</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nowa witryna, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag: limit czasu</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>zderzone wirusy: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>górna krawędź</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>dolna krawędź</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>lewa krawędź</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>prawa krawędź</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>wirusy (%1): %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>brak zainfekowanych pól</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>zainfekowane pola (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Klawiatura numeryczna gra przy włączonym Num Lock; przy wyłączonym przejmuje ją układ desktopowy czytnika ekranu. Szczegóły pod F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>krawędź, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Mowa zwięzła</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Mowa normalna</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Mowa pełna</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Imię na miejscu %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>Zapisano %1 na miejscu %2</translation>
     </message>
 </context>
 <context>
