@@ -168,10 +168,6 @@
         <translation>Bu tuşta komut yok</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virüs çarpıştı</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Bir virüs enfekte karede öldü</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>satır %1 sütun %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>en yakın %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Engellendi</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Bekleniyor</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link reddedildi, zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Güçlendirici yok</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Komut yok</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>çarpışma %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virüs öldü</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virüs öldü</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>ek yeniden bağlanma</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>%1. site geçildi</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>öldü, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>oyun bitti</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>yeni oyun</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>yeni site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>gecikme: zaman aşımı</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>gecikme %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virüs çarpıştı: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>üst kenar</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>alt kenar</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>sol kenar</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>sağ kenar</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virüs: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>enfekte kare yok</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 enfekte kare: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Sayısal tuş takımıyla Num Lock açıkken oynanır; Num Lock kapalıyken onu ekran okuyucunun masaüstü düzeni alır. Ayrıntılar F1&apos;de</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>kenar, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Kısa konuşma</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Normal konuşma</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Ayrıntılı konuşma</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>%1. sıradaki ad</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1, %2. sıraya kaydedildi</translation>
     </message>
 </context>
 <context>
