@@ -168,10 +168,6 @@
         <translation>لا أمر على هذا المفتاح</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>فيروسات اصطدمت: %1</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>مات فيروس على خانة مصابة</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>الصف %1 العمود %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>الأقرب %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>مسدود</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>انتظار</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>رُفض الرابط، انتهت المهلة</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>رابط إلى %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>لا قدرات إضافية</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>لا أمر</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>اصطدام %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>مات فيروس</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>فيروسات ماتت: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>إعادة اتصال إضافية</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>اجتيز الموقع %1</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>ماتت، %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>لعبة جديدة</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>موقع جديد، %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>انتهت مهلة التأخر</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>التأخر %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>فيروسات اصطدمت: %1، عند %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>الحافة العليا</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>الحافة السفلى</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>الحافة اليسرى</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>الحافة اليمنى</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>الفيروسات (%1): %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>لا خانة مصابة</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>الخانات المصابة (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>تعمل لوحة الأرقام للعب حين يكون Num Lock مفعّلًا؛ وحين يكون معطّلًا يأخذها تخطيط سطح المكتب في قارئ الشاشة. التفاصيل في F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>الحافة، %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>نطق موجز</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>نطق عادي</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>نطق مفصّل</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message>
         <source>Name in place %1</source>
         <translation>الاسم في المركز %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>حُفظ %1 في المركز %2</translation>
     </message>
 </context>
 <context>
