@@ -168,10 +168,6 @@
         <translation>אין פקודה במקש הזה</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 וירוסים התנגשו</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>וירוס מת על משבצת נגועה</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>שורה %1 עמודה %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>הקרוב %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>חסום</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>המתנה</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>הקישור נדחה, פג הזמן</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>קישור אל %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>אין חיזוקים</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>אין פקודה</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>התנגשות %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>וירוס מת</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 וירוסים מתו</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>חיבור מחדש נוסף</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>אתר %1 נכבש</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>מתה, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>המשחק נגמר</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>משחק חדש</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>אתר חדש, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>פג זמן הלאג</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>לאג %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 וירוסים התנגשו: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>הקצה העליון</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>הקצה התחתון</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>הקצה השמאלי</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>הקצה הימני</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 וירוסים: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>אין משבצת נגועה</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 משבצות נגועות: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>לוח המקשים המספרי משחק כש־Num Lock דולק; כשהוא כבוי, פריסת שולחן העבודה של קורא המסך תופסת אותו. פרטים ב־F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>קצה, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>דיבור תמציתי</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>דיבור רגיל</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>דיבור מלא</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>השם במקום %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>השם %1 נשמר במקום %2</translation>
     </message>
 </context>
 <context>
