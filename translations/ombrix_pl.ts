@@ -486,6 +486,35 @@ Przyjmowane są też opcje samego Qt, np. -platform.
 F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: nie można otworzyć ekranu %1, by pokazać na nim grę
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: brak ekranu, na którym można pokazać grę: zmienna DISPLAY nie jest ustawiona
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: brak ekranu, na którym można pokazać grę: nie jest ustawiona ani zmienna DISPLAY, ani WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>to nie zwykły plik (lecz folder, urządzenie, potok lub gniazdo); zostaje nietknięty</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>większy niż 64 MB, czyli od każdego pliku gry; zostaje nietknięty</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1669,6 +1698,14 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Błąd: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Zapis dziennika debugowania nie powiódł się (%1).  Dziennik zatrzymuje się tutaj i ruszy dalej po wierszu oznaczającym lukę, gdy znów będzie można do niego pisać.</translation>
     </message>
 </context>
 <context>
