@@ -486,6 +486,35 @@ webmaster listelerini ve hata ayıklama günlüğünü ${XDG_DATA_HOME:-~/.local
 Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: oyunu göstermek için %1 ekranı açılamıyor
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: oyunu gösterecek ekran yok: DISPLAY ayarlanmamış
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: oyunu gösterecek ekran yok: ne DISPLAY ne de WAYLAND_DISPLAY ayarlanmış
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>düz bir dosya değil (bir klasör, aygıt, boru ya da soket); olduğu gibi bırakılır</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>64 MB&apos;tan büyük, oyunun her dosyasından büyük; olduğu gibi bırakılır</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1663,6 +1692,14 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <message>
         <source>&amp;No</source>
         <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Hata: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Hata ayıklama günlüğüne yazılamadı (%1).  Günlük burada durur; yeniden yazılabildiğinde boşluğu işaretleyen bir satırdan sonra devam eder.</translation>
     </message>
 </context>
 <context>
