@@ -486,6 +486,35 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
 يفتح F1 داخل اللعبة المساعدة الكاملة؛ انظر أيضًا ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: تعذّر فتح الشاشة %1 لعرض اللعبة عليها
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: لا شاشة لعرض اللعبة عليها: المتغير DISPLAY غير مضبوط
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: لا شاشة لعرض اللعبة عليها: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>ليس ملفًا عاديًا (بل مجلد أو جهاز أو أنبوب أو مقبس)؛ ويُترك كما هو</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>أكبر من 64 MB، أي أكبر من أي ملف من ملفات اللعبة؛ ويُترك كما هو</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1678,6 +1707,14 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message>
         <source>&amp;No</source>
         <translation>لا(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>خطأ: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>تعذّرت الكتابة في سجل التنقيح (%1).  يتوقف السجل هنا، ثم يُستأنف بعد سطر يعلّم الفجوة حين تصبح الكتابة فيه ممكنة من جديد.</translation>
     </message>
 </context>
 <context>
