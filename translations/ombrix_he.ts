@@ -486,6 +486,35 @@ Ombrix הוא משחק תורות שמשחקים במקלדת: מובילים א
 F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: לא ניתן לפתוח את התצוגה %1 כדי להציג בה את המשחק
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: אין תצוגה להציג בה את המשחק: DISPLAY אינו מוגדר
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: אין תצוגה להציג בה את המשחק: לא DISPLAY ולא WAYLAND_DISPLAY מוגדרים
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>לא קובץ רגיל (תיקייה, התקן, צינור או שקע); הוא נשאר כמות שהוא</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>גדול מ־64 MB, יותר מכל קובץ של המשחק; הוא נשאר כמות שהוא</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1666,6 +1695,14 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message>
         <source>&amp;No</source>
         <translation>&amp;לא</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>שגיאה: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>הכתיבה ליומן ניפוי הבאגים נכשלה (%1).  היומן נעצר כאן, וימשיך אחרי שורה שמסמנת את הפער כשאפשר יהיה לכתוב בו שוב.</translation>
     </message>
 </context>
 <context>
