@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>top</source>
-        <translation>верх</translation>
+        <translation>вгорі</translation>
     </message>
     <message>
         <source>bottom</source>
-        <translation>низ</translation>
+        <translation>внизу</translation>
     </message>
     <message>
         <source>at the edge: %1</source>
