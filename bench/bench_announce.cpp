@@ -19,6 +19,7 @@
 #include "score/score.h"
 #include "access/announcer.h"
 #include "recordingview.h"
+#include "randomsite.h"
 #include "widgets/mapgrid.h"
 #include "ui_fixture.h"
 
@@ -29,27 +30,6 @@ void TakeEvent(QAccessibleEvent* e)
 {
     // A bridge reads at least the source of every event.
     if (e->accessibleInterface()) ++gEvents;
-}
-
-// A site of 30 viruses at random; returns a move key onto a cell that holds
-// no virus.
-char RandomLayout(uint64_t seed)
-{
-    gRandom.SetState(seed);
-    gnSitesHit = 23;
-    gbLinking = false;
-    InitMap();
-    gbEndSite = false;
-    glScore = 0;
-    glNextLife = 1 << 30;
-    for (char key : {'6', '4', '8', '2', '9', '7', '3', '1'}) {
-        const int16_t dir = int16_t(key - '0');
-        const int16_t dx[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
-        const int16_t dy[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
-        const Coord c = MakePos(int16_t(gctPlayerPos.nX + dx[dir]), int16_t(gctPlayerPos.nY + dy[dir]));
-        if (IsOnMap(c) && CheckVirus(c, 0) == 0 && CheckInfected(c) == 0) return key;
-    }
-    return '5';
 }
 
 // The recording view that also draws on the window's map and tells the

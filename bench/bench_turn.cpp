@@ -19,6 +19,8 @@
 #include "score/score.h"
 #include "screen/view.h"
 
+#include "randomsite.h"
+
 namespace {
 
 void Layout()
@@ -42,27 +44,6 @@ void Layout()
     gbWaitOn = false;
 }
 
-// A site as the game lays it out: 30 viruses at random, the mouse at
-// random; returns a move key onto a cell that holds no virus.
-char RandomLayout(uint64_t seed)
-{
-    gRandom.SetState(seed);
-    gnSitesHit = 23;
-    gbLinking = false;
-    InitMap();
-    gbEndSite = false;
-    for (char key : {'6', '4', '8', '2', '9', '7', '3', '1'}) {
-        Coord c = gctPlayerPos;
-        const int16_t dir = int16_t(key - '0');
-        const int16_t dx[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
-        const int16_t dy[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
-        c.nX = int16_t(c.nX + dx[dir]);
-        c.nY = int16_t(c.nY + dy[dir]);
-        if (IsOnMap(c) && CheckVirus(c, 0) == 0 && CheckInfected(c) == 0) return key;
-    }
-    return '5';
-}
-
 // Median microseconds of one key press with its whole turn. With `ring`
 // the 30 viruses stand on the map's edges, which makes many crashes.
 double MedianMicros(int turns, bool ring)
@@ -75,8 +56,6 @@ double MedianMicros(int turns, bool ring)
             Layout();
         } else {
             key = RandomLayout(uint64_t(i) * 7919 + 1);
-            glScore = 0;
-            glNextLife = 1 << 30;
         }
         const auto t0 = std::chrono::steady_clock::now();
         Form_KeyPress(key);

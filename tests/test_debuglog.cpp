@@ -17,6 +17,7 @@
 #include "gamefixture.h"
 #include "options/optionsfile.h"
 #include "platform/diskfile.h"
+#include "platform/textformat.h"
 #include "platform/version.h"
 #include "state/profiles.h"
 #include "score/highscores.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void recordLine();
     void separatorsAndComment();
     void headerAndClosingBlocks();
+    void dateTimeInTheLogsCodePage_data();
+    void dateTimeInTheLogsCodePage();
     void clearTwiceLeavesOneHeader();
     void savePrompt_data();
     void savePrompt();
@@ -126,6 +129,36 @@ void TestDebugLog::headerAndClosingBlocks()
     const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.count("\r\n"), 9);
     QCOMPARE(bytes.count('\n'), 9);
+}
+
+// The log holds its dates in a single-byte code page: a locale that writes
+// them in another script must not leave question marks in it, and one that
+// fits keeps its own format.
+void TestDebugLog::dateTimeInTheLogsCodePage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("bOwnFormat");
+    QTest::newRow("en_US") << QStringLiteral("en_US") << true;
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << true;
+    QTest::newRow("ar_EG") << QStringLiteral("ar_EG") << false;
+    QTest::newRow("fa_IR") << QStringLiteral("fa_IR") << false;
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << true;
+    QTest::newRow("ru_RU") << QStringLiteral("ru_RU") << true;
+}
+
+void TestDebugLog::dateTimeInTheLogsCodePage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, bOwnFormat);
+    const QDateTime when(QDate(2026, 12, 1), QTime(12, 0, 5));
+    const QLocale loc(locale);
+    const QString text = FormatDateTime(when, loc);
+    const QString own = loc.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                        loc.toString(when.time(), QLocale::LongFormat);
+    QCOMPARE(QString::fromLatin1(text.toLatin1()), text);
+    QVERIFY2(text.contains(QStringLiteral("2026")) || text.contains(QStringLiteral("26")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("12:00:05")), qPrintable(text));
+    QCOMPARE(text == own, bOwnFormat);
 }
 
 void TestDebugLog::clearTwiceLeavesOneHeader()

@@ -118,6 +118,13 @@ private slots:
         QCOMPARE(gopOpts[0], DefaultProfile());
     }
 
+    // A profile made anew, wherever it is made, has the settings the file
+    // gets by default.
+    void newProfileHoldsTheDefaults()
+    {
+        QCOMPARE(OptionsFileBytes({OptionProfile{}}, 0), kDefaultFile);
+    }
+
     void rewriteMakesAnOpenFileOwnerOnly()
     {
         GameFixture fx;

@@ -21,6 +21,8 @@
 #include <QXmlStreamReader>
 
 #include "ombrixversion.h"
+#include "options/optionsfile.h"
+#include "state/profiles.h"
 #include "testfiles.h"
 #include "ui/frmHelp.h"
 #include "widgets/soundplayer.h"
@@ -244,9 +246,13 @@ private slots:
         // A summary that does not repeat the name, then a long description.
         QTest::newRow("description") << true << "Description" << "^(?!ombrix)[a-z].{10,79}\\n( .{1,79}\\n)+ .{1,79}$";
         // The linked libraries from dpkg-shlibdeps, and the SVG image and
-        // icon plugins that Qt loads at run time, named once.
+        // icon plugins that Qt loads at run time, named once; then the fonts
+        // of every script the languages are written in (Latin, Cyrillic,
+        // Greek, Hebrew, Arabic; Chinese, Japanese, Korean; Devanagari).
         QTest::newRow("depends")
-            << true << "Depends" << "^\\$\\{shlibs:Depends\\}, \\$\\{misc:Depends\\}, libqt6svg6$";
+            << true << "Depends"
+            << "^\\$\\{shlibs:Depends\\}, \\$\\{misc:Depends\\}, libqt6svg6,\\s+fonts-dejavu-core, "
+               "fonts-wqy-microhei, fonts-lohit-deva, fonts-kacst-one$";
     }
 
     void controlFields()
@@ -544,6 +550,43 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
+    }
+
+    // The first start in a new folder finds the default options file the
+    // launcher laid down, as the game's own save writes it for the default
+    // profile, owner-only; a later start keeps the player's file, whatever
+    // it holds. The platform does not exist: the game ends as it starts.
+    void firstStartLaysDownDefaultOptions_data()
+    {
+        QTest::addColumn<bool>("fromPackage");
+        QTest::newRow("installed") << true;
+        QTest::newRow("build tree") << false;
+    }
+    void firstStartLaysDownDefaultOptions()
+    {
+        QFETCH(bool, fromPackage);
+        QTemporaryDir saved;
+        const QString oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(saved.path()));
+        ResetOptionsModule();
+        const bool bSaved = SaveOptions();
+        QDir::setCurrent(oldDir);
+        QVERIFY(bSaved);
+        const QByteArray defaults = ReadFile(saved.filePath(kOptionsFileName));
+
+        QTemporaryDir player;
+        const QString options = player.filePath(QStringLiteral("data/ombrix/ombrix.opt"));
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        const QString launcher = fromPackage ? Launcher() : BuildDir() + QStringLiteral("/ombrix-launcher");
+        RunProgram(launcher, {}, env, player.path(), 20000);
+        QCOMPARE(ReadFile(options), defaults);
+        QCOMPARE(QFileInfo(options).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+
+        WriteFile(options, "\"Version\",\"" OMBRIX_VERSION "\"\r\n\"LastOption\"");
+        RunProgram(launcher, {}, env, player.path(), 20000);
+        QCOMPARE(ReadFile(options), QByteArray("\"Version\",\"" OMBRIX_VERSION "\"\r\n\"LastOption\""));
     }
 
     // Started from some other folder, the unpacked launcher runs the unpacked

@@ -3,6 +3,7 @@
 // a Wait or a pause, the difficulty, starting site, grid and sound commands.
 // The real window's forwarding of them is tested in test_ui_commands.
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "score/score.h"
 #include "screen/seam.h"
 #include "session/session.h"
+#include "testfiles.h"
 
 class TestSession : public QObject {
     Q_OBJECT
@@ -42,6 +44,9 @@ private slots:
     void startUp();
     void startUpRepairsOutOfRangeSettings();
     void newPlayersStartsAskNothingButTheFirst();
+    void defaultOptionsAreWhatQuitWrites();
+    void defaultOptionsLeaveWhatIsThere_data();
+    void defaultOptionsLeaveWhatIsThere();
 };
 
 namespace {
@@ -288,11 +293,12 @@ void TestSession::difficulty_data()
     QTest::addColumn<int>("answer");  // -1: no question expected
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Hard, Yes") << true << 3 << 6 << 3 << "Hard";
-    QTest::newRow("Hard, No: nothing changes") << true << 3 << 7 << 2 << "Normal";
-    QTest::newRow("Easy, Yes: the lag display goes") << true << 1 << 6 << 1 << "Easy";
-    QTest::newRow("Nightmare without a game: no question") << false << 4 << -1 << 4 << "Nightmare";
-    QTest::newRow("the difficulty in force: nothing") << true << 2 << -1 << 2 << "Normal";
+    QTest::addColumn<QString>("asked");  // the difficulty as the question names it
+    QTest::newRow("Hard, Yes") << true << 3 << 6 << 3 << "Hard" << "hard";
+    QTest::newRow("Hard, No: nothing changes") << true << 3 << 7 << 2 << "Normal" << "hard";
+    QTest::newRow("Easy, Yes: the lag display goes") << true << 1 << 6 << 1 << "Easy" << "easy";
+    QTest::newRow("Nightmare without a game: no question") << false << 4 << -1 << 4 << "Nightmare" << "";
+    QTest::newRow("the difficulty in force: nothing") << true << 2 << -1 << 2 << "Normal" << "";
 }
 
 void TestSession::difficulty()
@@ -302,6 +308,7 @@ void TestSession::difficulty()
     QFETCH(int, answer);
     QFETCH(int, to);
     QFETCH(QString, name);
+    QFETCH(QString, asked);
 
     GameFixture f;
     f.Start();
@@ -317,7 +324,7 @@ void TestSession::difficulty()
     QCOMPARE(f.view.BoxTitles(),
              answer >= 0 ? QStringList{QStringLiteral("Change Game Difficulty")} : QStringList{});
     if (answer >= 0) {
-        QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Changing the game difficulty to ") + DiffName(index).toLower() +
+        QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Changing the game difficulty to ") + asked +
                                              QStringLiteral(" will start a new game.\n"
                                                             "Are you sure you want to loose your game in progress?"));
     }
@@ -531,6 +538,57 @@ void TestSession::newPlayersStartsAskNothingButTheFirst()
     QCOMPARE(start(), QStringList());
     QCOMPARE(gHighScores[1][kDiffNormal][1], (HighScoreRec{1500, 3, QStringLiteral("Guest")}));
     QCOMPARE(f.view.Label(StatusLabel::HighScore), QStringLiteral("1,500"));
+}
+
+// The launcher's first start lays down the default options file: the bytes
+// that Quit writes after a first start in a new folder with nothing
+// changed, owner-only, and a start over it reports nothing.
+void TestSession::defaultOptionsAreWhatQuitWrites()
+{
+    QByteArray quitBytes;
+    {
+        GameFixture f;
+        f.view.answers = {1, 6};  // the missing file's box, then Yes to Quit
+        Form_Load();
+        QCOMPARE(f.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
+        menQuit_Click();
+        QCOMPARE(f.view.ended, 1);
+        quitBytes = ReadFile(f.Path(kOptionsFileName));
+        QVERIFY(quitBytes.startsWith("\"Version\",\""));
+    }
+    GameFixture f;
+    QVERIFY(WriteDefaultOptions());
+    QCOMPARE(ReadFile(f.Path(kOptionsFileName)), quitBytes);
+    QCOMPARE(QFileInfo(f.Path(kOptionsFileName)).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    Form_Load();
+    QCOMPARE(f.view.BoxTitles(), QStringList());
+}
+
+// A file, or a link, already at the name is the player's: it is kept as it
+// is, even when it would not load.
+void TestSession::defaultOptionsLeaveWhatIsThere_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a damaged file") << false;
+    QTest::newRow("a link that leads nowhere") << true;
+}
+
+void TestSession::defaultOptionsLeaveWhatIsThere()
+{
+    QFETCH(bool, link);
+    GameFixture f;
+    const QString name = f.Path(kOptionsFileName);
+    if (link)
+        QVERIFY(QFile::link(f.Path(QStringLiteral("elsewhere/ombrix.opt")), name));
+    else
+        WriteFile(name, "\"Version\",\"1.14\"\r\n\"LastOption\"");
+    QVERIFY(WriteDefaultOptions());
+    QCOMPARE(QFileInfo(name).isSymLink(), link);
+    if (link)
+        QVERIFY(!QFileInfo::exists(name));
+    else
+        QCOMPARE(ReadFile(name), QByteArray("\"Version\",\"1.14\"\r\n\"LastOption\""));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -2,11 +2,14 @@
 // with a close button only and a fixed size, and is as wide as its title
 // needs in a window manager's bold title font beside the close button.
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -19,6 +22,8 @@
 #include "widgets/dialogframe.h"
 #include "ui/frmMsgBox.h"
 #include "screen/seam.h"
+#include "host/language.h"
+#include "widgets/windowstate.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -37,6 +42,23 @@ int LeastTitleBarWidth(const QString& title)
     return QFontMetrics(f).horizontalAdvance(title) + 2 * 24;
 }
 
+// The languages shipped in translations/.
+QStringList ShippedLanguages()
+{
+    QStringList langs;
+    const QStringList files = QDir(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/translations"))
+                                  .entryList({QStringLiteral("ombrix_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) langs << f.mid(7, f.size() - 10);
+    return langs;
+}
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeDialog)
@@ -50,6 +72,9 @@ private slots:
     void messageBoxAsWideAsTitle();
     void selectionDialogAsWideAsTitle();
     void titleBarFloorInTwips();
+    void fitsEveryScreen_data();
+    void fitsEveryScreen();
+    void cleanup() { UnloadTranslations(); }
 };
 
 void TestUiDialogFrames::closeButtonOnlyFixedSize_data()
@@ -187,6 +212,83 @@ void TestUiDialogFrames::titleBarFloorInTwips()
     const MsgBoxLayout m = LayOutMsgBox(3000, 195, 900, 11976, [](double) { return 195.0; }, kMsgYesNo, 2000);
     QCOMPARE(m.boxWidth, 3360.0);
     QCOMPARE(m.button1Left, 325.0);
+}
+
+void TestUiDialogFrames::fitsEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<MakeDialog>("make");
+    const QList<QPair<const char*, MakeDialog>> dialogs{
+        {"frmHighScore", [](QWidget* o) -> QDialog* { return new frmHighScore(o); }},
+        {"frmCommandList", [](QWidget* o) -> QDialog* { return new frmCommandList(o); }},
+        {"frmSelect", [](QWidget* o) -> QDialog* { return new frmSelect(o); }},
+        {"frmDebugMark", [](QWidget* o) -> QDialog* { return new frmDebugMark(o); }},
+        {"frmMsgBox", [](QWidget* o) -> QDialog* {
+             return new frmMsgBox(o, 11976, QStringLiteral("Would you like to play another game?"), kMsgYesNo,
+                                  QStringLiteral("Play again?"));
+         }},
+    };
+    // Every screen in English; the two shortest (1920 x 1080 at 250%, an
+    // 1800 x 1000 output at scale 2) in every language.
+    for (const QScreen* s : QGuiApplication::screens()) {
+        QStringList langs{QString()};
+        if (s->name() == QLatin1String("desktop250") || s->name() == QLatin1String("output200"))
+            langs << ShippedLanguages();
+        for (const QString& lang : std::as_const(langs))
+            for (const auto& [name, make] : dialogs)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                             .arg(s->name(), lang.isEmpty() ? QStringLiteral("en") : lang,
+                                                  QLatin1String(name))))
+                    << s->name() << lang << make;
+    }
+}
+
+// On every screen the window tests know, in every language on the short
+// ones, each dialog lies whole inside the screen's available area, frame
+// and title bar included, and shows all of its controls.
+void TestUiDialogFrames::fitsEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, lang);
+    QFETCH(MakeDialog, make);
+    QScreen* s = ScreenNamed(screen);
+    QVERIFY2(s, "the window tests run on the screens of tests/support/screens.json");
+    if (!lang.isEmpty()) {
+        LoadTranslations(QLocale(lang));
+        QCOMPARE(UiLanguage(), lang);
+    }
+    const QRect area = s->availableGeometry();
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("window.conf"));
+    SetWindowSettingsPath(conf);
+    WindowPlacement p;
+    p.normal = QRect(area.topLeft() + QPoint(40, 30), QSize(3000, 2000));
+    p.valid = true;
+    SaveWindowPlacement(p);
+    UiFixture f({}, 7, conf);
+    QCOMPARE(f.window->screen(), s);
+    QTRY_VERIFY(area.contains(f.window->frameGeometry()));
+
+    std::unique_ptr<QDialog> d(make(f.window));
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    QTRY_VERIFY2(area.contains(d->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(d->frameGeometry()),
+                                                           QDebug::toString(area))));
+    // Nothing cut off: the dialog is as large as its layout needs, and
+    // every shown control lies inside it.
+    if (d->layout()) {
+        const QSize need = d->layout()->totalMinimumSize();
+        QVERIFY2(d->width() >= need.width() && d->height() >= need.height(),
+                 qPrintable(QDebug::toString(need) + QStringLiteral(" > ") + QDebug::toString(d->size())));
+    }
+    for (const QWidget* w : d->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(d.get()) || w->isWindow()) continue;
+        const QRect r(w->mapTo(d.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(d->rect().contains(r), qPrintable(w->objectName() + QStringLiteral(" ") + QDebug::toString(r)));
+    }
+    d->close();
 }
 
 QTEST_MAIN(TestUiDialogFrames)

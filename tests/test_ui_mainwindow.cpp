@@ -1,9 +1,13 @@
 // The main window on its real widgets: start-up, layout, menus, keys, the
 // mouse pointer, the grid lines and the help window.
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "engine/engine.h"
@@ -33,6 +37,8 @@ private slots:
     void gridLinesOffKeepsTotalSize();
     void helpOpensHelpFile_data();
     void helpOpensHelpFile();
+    void helpShowsMapPictures_data();
+    void helpShowsMapPictures();
     void missingHelpFileSaysSo();
     void cellPicturesRendered();
     void startupAppliesStoredProfile();
@@ -378,6 +384,76 @@ void TestUiMainWindow::helpOpensHelpFile()
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ombrix")));
     // The game goes on meanwhile: the help window is not modal.
     QVERIFY(!help->isModal());
+}
+
+// The help's table of what the map shows has the map's own pictures, each
+// with a text for those who cannot see it, drawn sharp at the pixel density
+// of the screen the help is on, also after it moved there.
+void TestUiMainWindow::helpShowsMapPictures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("screen");
+    const QDir help(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/assets/help"));
+    for (const QString& file : help.entryList({QStringLiteral("ombrixhelp*.html")}, QDir::Files)) {
+        for (const char* screen : {"desktop", "desktop200"})
+            QTest::addRow("%s on %s", qPrintable(file), screen) << help.filePath(file) << QString::fromLatin1(screen);
+    }
+}
+
+void TestUiMainWindow::helpShowsMapPictures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, screen);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(source.readAll());
+    const QRegularExpression imgTag(QStringLiteral("<img\\b[^>]*>"));
+    const QRegularExpression alt(QStringLiteral("\\balt=\"[^\"]*\\w[^\"]*\""),
+                                 QRegularExpression::UseUnicodePropertiesOption);
+    int tags = 0;
+    for (const QRegularExpressionMatch& m : imgTag.globalMatch(html)) {
+        QVERIFY2(alt.match(m.captured()).hasMatch(), qPrintable(m.captured()));
+        ++tags;
+    }
+
+    UiFixture f;
+    QVERIFY(QFile::copy(file, f.Path(QStringLiteral("ombrixhelp.html"))));
+    QTest::keyClick(f.window, Qt::Key_F1);
+    frmHelp* help = f.window->HelpWindow();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QScreen* on = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == screen) on = s;
+    if (!on) QSKIP("the test screens are not in use");
+    help->move(on->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(help->screen(), on);
+
+    // Every picture of the map, as the map draws it.
+    QSet<QString> expected;
+    for (int i = int(CellPic::Player1); i <= int(CellPic::Death); ++i) {
+        const CellPic pic = static_cast<CellPic>(i);
+        if (pic == CellPic::Virus || pic == CellPic::Infected || pic == CellPic::Death || pic == CellPic::Player5 ||
+            pic == CellPic::Player6)
+            expected << QStringLiteral("qrc") + CellPictureResource(pic);
+    }
+    QTextDocument* doc = help->Browser()->document();
+    QSet<QString> shown;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString name = format.toImageFormat().name();
+            shown << name;
+            const QPixmap pm = doc->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>();
+            QVERIFY2(!pm.isNull(), qPrintable(name));
+            QCOMPARE(pm.deviceIndependentSize(), QSizeF(32, 32));
+            QCOMPARE(pm.devicePixelRatio(), on->devicePixelRatio());
+        }
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(tags, int(expected.size()));
+    help->close();
 }
 
 void TestUiMainWindow::missingHelpFileSaysSo()

@@ -20,10 +20,15 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include "ui/frmDebugMark.h"
 #include "ui/frmCommandList.h"
@@ -34,6 +39,8 @@
 #include "host/language.h"
 #include "host/msgtext.h"
 #include "screen/seam.h"
+#include "widgets/mapgrid.h"
+#include "widgets/uifonts.h"
 #include "gamefixture.h"
 #include "ui_fixture.h"
 
@@ -171,6 +178,96 @@ QHash<QString, bool> TsMessages(const QString& path)
     return xml.hasError() ? QHash<QString, bool>() : out;
 }
 
+// Every translated text of a .ts file.
+QStringList TsTranslations(const QString& path)
+{
+    QStringList out;
+    QFile ts(path);
+    if (!ts.open(QIODevice::ReadOnly)) return out;
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() &&
+            (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform"))) {
+            const QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!t.isEmpty()) out << t;
+        }
+    }
+    return out;
+}
+
+// The characters of a text that the font, with the fonts the system falls
+// back on, draws as a box: the glyphs laid out with index 0 (.notdef).
+QString Boxes(const QFont& font, const QString& text)
+{
+    QString missing;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine l = layout.createLine();
+        if (!l.isValid()) {
+            layout.endLayout();
+            continue;
+        }
+        l.setLineWidth(1e6);
+        layout.endLayout();
+        // Every glyph is a real one (no .notdef), and the fonts laid out
+        // hold every letter of the line (a font engine that draws boxes of
+        // its own has no such font).
+        QList<QRawFont> fonts;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (glyphs.contains(0u)) missing += QStringLiteral("[") + run.rawFont().familyName() + QStringLiteral("] ");
+            fonts << run.rawFont();
+        }
+        for (const QChar c : line) {
+            if (c.isSpace() || c.category() == QChar::Other_Format || c.isMark()) continue;
+            const bool held = std::any_of(fonts.cbegin(), fonts.cend(),
+                                          [c](const QRawFont& f) { return f.isValid() && f.supportsCharacter(c); });
+            if (!held) {
+                missing += QStringLiteral("[U+%1] ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                break;
+            }
+        }
+        if (!missing.isEmpty()) return missing + line;
+    }
+    return missing;
+}
+
+// A translation made for a test: the given (context, source, translation)
+// triples as ombrix_<lang>.qm in `folder`, compiled with lrelease. False
+// where lrelease is not there.
+bool MakeTranslation(const QString& folder, const QString& lang, const QList<QStringList>& messages)
+{
+    const QString lrelease = qEnvironmentVariable("OMBRIX_LRELEASE");
+    if (lrelease.isEmpty() || !QFileInfo(lrelease).isExecutable()) return false;
+    const QString tsPath = QDir(folder).filePath(QStringLiteral("ombrix_") + lang + QStringLiteral(".ts"));
+    QFile ts(tsPath);
+    if (!ts.open(QIODevice::WriteOnly)) return false;
+    QXmlStreamWriter xml(&ts);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    xml.writeStartElement(QStringLiteral("TS"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    xml.writeAttribute(QStringLiteral("language"), lang);
+    for (const QStringList& m : messages) {
+        xml.writeStartElement(QStringLiteral("context"));
+        xml.writeTextElement(QStringLiteral("name"), m.at(0));
+        xml.writeStartElement(QStringLiteral("message"));
+        xml.writeTextElement(QStringLiteral("source"), m.at(1));
+        xml.writeTextElement(QStringLiteral("translation"), m.at(2));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    ts.close();
+    QProcess run;
+    run.start(lrelease, {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"),
+                         QDir(folder).filePath(QStringLiteral("ombrix_") + lang + QStringLiteral(".qm"))});
+    return run.waitForFinished(60000) && run.exitCode() == 0;
+}
+
 } // namespace
 
 class TestUiTranslations : public QObject {
@@ -216,6 +313,52 @@ private slots:
             QVERIFY2(!tr.translate("frmMsgBox", key.constData(), nullptr, counted ? 2 : -1).isEmpty(),
                      qPrintable(source));
         }
+    }
+
+    // A shipped language is its files: besides its .ts, its help page and
+    // glossary, and its own lines in the desktop entry and the AppStream
+    // metadata, every translated key and paragraph the English has.
+    void languageFiles_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const QString& l : ShippedLanguages()) QTest::newRow(qPrintable(l)) << l;
+    }
+    void languageFiles()
+    {
+        QFETCH(QString, lang);
+        const QString src = qEnvironmentVariable("OMBRIX_SOURCE_DIR");
+        QVERIFY(QFileInfo(src + QStringLiteral("/assets/help/ombrixhelp.") + lang + QStringLiteral(".html")).isFile());
+        QVERIFY(QFileInfo(src + QStringLiteral("/translations/glossary_") + lang + QStringLiteral(".md")).isFile());
+
+        QFile desktop(src + QStringLiteral("/assets/io.github.ombrix.Ombrix.desktop"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'));
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString prefix = QLatin1String(key) + QLatin1Char('[') + lang + QStringLiteral("]=");
+            const bool found = std::any_of(lines.cbegin(), lines.cend(), [&prefix](const QString& l) {
+                return l.startsWith(prefix) && l.size() > prefix.size();
+            });
+            QVERIFY2(found, qPrintable(prefix));
+        }
+
+        // In the metadata each English summary, paragraph and list item is
+        // followed by its translations.
+        QFile meta(src + QStringLiteral("/assets/io.github.ombrix.Ombrix.metainfo.xml.in"));
+        QVERIFY(meta.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&meta);
+        QMap<QString, int> english, translated;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            const QString name = xml.name().toString();
+            if (name != QLatin1String("summary") && name != QLatin1String("p") && name != QLatin1String("li")) continue;
+            const QString l = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            if (l.isEmpty()) ++english[name];
+            else if (l == lang && !xml.readElementText().trimmed().isEmpty()) ++translated[name];
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(translated, english);
     }
 
     // The sources hold no text the shipped .ts files lack: lupdate run over
@@ -300,10 +443,10 @@ private slots:
         QTest::newRow("Russian plural of few")
             << "ru"
             << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
-            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже посещено 3 сайта?");
+            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже зачищено 3 сайта?");
         QTest::newRow("Russian plural of many")
             << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
-            << QStringLiteral("Отличная работа!  Вы прошли сайт всего за 5 шагов!\nБонусные очки: 1,500!");
+            << QStringLiteral("Отличная работа!  Вы зачистили сайт всего за 5 шагов!\nБонусные очки: 1,500!");
         QTest::newRow("file error, its description translated")
             << "fr"
             << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
@@ -371,6 +514,196 @@ private slots:
         QCOMPARE(help->Browser()->source().fileName(), opened);
         QCOMPARE(help->Browser()->toPlainText().trimmed(), opened);
         help->close();
+    }
+
+    // Chinese is shipped in its two written forms: Taiwan, Hong Kong, Macao
+    // and the traditional script take zh_TW, every other Chinese zh_CN;
+    // F1's help follows the form loaded.
+    void chineseForms_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Taiwan") << "zh_TW" << "zh_TW";
+        QTest::newRow("Hong Kong") << "zh_HK" << "zh_TW";
+        QTest::newRow("Macao") << "zh_MO" << "zh_TW";
+        QTest::newRow("traditional script") << "zh_Hant" << "zh_TW";
+        QTest::newRow("China") << "zh_CN" << "zh_CN";
+        QTest::newRow("Singapore") << "zh_SG" << "zh_CN";
+        QTest::newRow("simplified script") << "zh_Hans" << "zh_CN";
+        QTest::newRow("Chinese alone") << "zh" << "zh_CN";
+        QTest::newRow("Japanese is not Chinese") << "ja_JP" << "";
+    }
+    void chineseForms()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* lang : {"zh_CN", "zh_TW"}) {
+            QFile qm(dir.filePath(QStringLiteral("ombrix_%1.qm").arg(QLatin1String(lang))));
+            QVERIFY(qm.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(FindLanguage(QLocale(locale), {dir.path()}), expected);
+
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        for (const char* lang : {"zh_CN", "zh_TW"}) {
+            QFile html(dir.filePath(QStringLiteral("ombrixhelp.%1.html").arg(QLatin1String(lang))));
+            QVERIFY(html.open(QIODevice::WriteOnly));
+        }
+        const QString help = HelpFileFor(expected);
+        QDir::setCurrent(old);
+        QCOMPARE(help, expected.isEmpty() ? QStringLiteral("ombrixhelp.html")
+                                          : QStringLiteral("ombrixhelp.%1.html").arg(expected));
+    }
+
+    // Every script the game's languages are written in draws with real
+    // glyphs in the windows' fonts, regular and bold, with the fonts the
+    // package names: every text of every shipped translation, and a line
+    // of each script of the languages coming.
+    void realGlyphs_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        for (const QString& l : ShippedLanguages())
+            QTest::newRow(qPrintable(l)) << TsTranslations(qEnvironmentVariable("OMBRIX_SOURCE_DIR") +
+                                                           QStringLiteral("/translations/ombrix_") + l +
+                                                           QStringLiteral(".ts"));
+        QTest::newRow("Simplified Chinese") << QStringList{QStringLiteral("网站管理员名单：病毒、重新连接、难度")};
+        QTest::newRow("Traditional Chinese") << QStringList{QStringLiteral("網站管理員名單：病毒、重新連線、難度")};
+        QTest::newRow("Japanese") << QStringList{QStringLiteral("ウェブマスターの一覧：ウイルス、再接続、難易度")};
+        QTest::newRow("Korean") << QStringList{QStringLiteral("웹마스터 목록: 바이러스, 재접속, 난이도")};
+        QTest::newRow("Arabic") << QStringList{QStringLiteral("قوائم مديري المواقع: الفيروسات، إعادة الاتصال، الصعوبة ١٢٣")};
+        QTest::newRow("Hebrew") << QStringList{QStringLiteral("רשימות מנהלי האתרים: וירוסים, התחברויות מחדש, רמת קושי")};
+        QTest::newRow("Hindi") << QStringList{QStringLiteral("वेबमास्टर सूचियाँ: वायरस, पुनः कनेक्ट, कठिनाई")};
+        QTest::newRow("Ukrainian") << QStringList{QStringLiteral("Списки вебмайстрів: віруси, перепідключення, складність ґ є ї")};
+        QTest::newRow("Vietnamese") << QStringList{QStringLiteral("Danh sách quản trị web: vi-rút, kết nối lại, độ khó ắ ễ ự")};
+        QTest::newRow("Turkish, Polish, Czech") << QStringList{QStringLiteral("ğış İŞ ąęłńóśźż ĄĘŁ čďěňřšťůž ČŘŽ")};
+    }
+    void realGlyphs()
+    {
+        QFETCH(QStringList, texts);
+        QVERIFY(!texts.isEmpty());
+        QStringList boxes;
+        for (const bool bold : {false, true}) {
+            const QFont font = UiFont(bold);
+            for (const QString& t : std::as_const(texts)) {
+                const QString b = Boxes(font, t);
+                if (!b.isEmpty()) boxes << b;
+            }
+        }
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    }
+
+    // Under a language written right to left the windows are mirrored: the
+    // status strip's controls across its width, the message box's text and
+    // buttons, the lists window's panels, the help; the map is not.
+    void rightToLeft_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("Arabic") << "ar" << QStringLiteral("النتيجة:");
+        QTest::newRow("Hebrew") << "he" << QStringLiteral("ניקוד:");
+    }
+    void rightToLeft()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, score);
+        QTemporaryDir qm;
+        QVERIFY(qm.isValid());
+        if (!MakeTranslation(qm.path(), lang, {{"frmMain", "Score:", score}}))
+            QSKIP("lrelease is not available");
+
+        QRect englishScore, englishYes, englishNo;
+        int englishStrip = 0;
+        QImage englishMap;
+        {
+            UiFixture english;
+            englishScore = english.Label(QStringLiteral("lblScoreT"))->geometry();
+            englishStrip = english.Find<QWidget>(QStringLiteral("pctInfoBar"))->width();
+            englishMap = english.window->Grid()->grab().toImage();
+            frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            englishYes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
+            englishNo = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
+        }
+
+        LoadTranslations(QLocale(lang), {qm.path()});
+        QCOMPARE(UiLanguage(), lang);
+        QVERIFY(QGuiApplication::isRightToLeft());
+        UiFixture f;
+        QLabel* scoreT = f.Label(QStringLiteral("lblScoreT"));
+        QCOMPARE(scoreT->text(), score);
+        // The strip: each control at its English place seen in a mirror.
+        QCOMPARE(f.Find<QWidget>(QStringLiteral("pctInfoBar"))->width(), englishStrip);
+        QCOMPARE(scoreT->geometry(), QRect(englishStrip - englishScore.x() - englishScore.width(), englishScore.y(),
+                                           englishScore.width(), englishScore.height()));
+        // The map: left to right, row 1 column 1 at the top left, drawn
+        // pixel for pixel as in English.
+        MapGrid* grid = f.window->Grid();
+        QCOMPARE(grid->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(grid->CellRect(0, 0).left() < grid->CellRect(23, 0).left());
+        QCOMPARE(grid->grab().toImage(), englishMap);
+
+        // The message box: Yes on the right, No on its left.
+        {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Play again?"), kMsgYesNo, QStringLiteral("Play"));
+            const int w = box.width();
+            const QRect yes = box.findChild<QPushButton*>(QStringLiteral("cmdYes"))->geometry();
+            const QRect no = box.findChild<QPushButton*>(QStringLiteral("cmdNo"))->geometry();
+            QCOMPARE(yes, QRect(w - englishYes.x() - englishYes.width(), englishYes.y(), englishYes.width(),
+                                englishYes.height()));
+            QCOMPARE(no, QRect(w - englishNo.x() - englishNo.width(), englishNo.y(), englishNo.width(),
+                               englishNo.height()));
+        }
+        // The lists window: the panels and buttons on the left, the rows on
+        // the right.
+        {
+            frmHighScore lists(f.window);
+            lists.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&lists));
+            const QWidget* panel = lists.findChild<QWidget*>(QStringLiteral("pctOptions_0"));
+            const QWidget* row = lists.findChild<QWidget*>(QStringLiteral("pctSlot_1"));
+            QVERIFY(panel->geometry().right() < row->geometry().left());
+            lists.close();
+        }
+        // The Controls window: the keypad's boxes at their keypad places,
+        // Up/Left on the left, each caption read before (right of) its box.
+        {
+            frmCommandList controls;
+            controls.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&controls));
+            const auto at = [&controls](const char* name) {
+                return controls.findChild<QWidget*>(QLatin1String(name))->geometry();
+            };
+            QVERIFY(at("cmbKey_7").right() < at("cmbKey_8").left());
+            QVERIFY(at("cmbKey_8").right() < at("cmbKey_9").left());
+            QVERIFY(at("cmbKey_1").right() < at("cmbKey_3").left());
+            QVERIFY(at("lblKey_7").left() > at("cmbKey_7").right());
+            controls.close();
+        }
+        // The help reads from the right: a page that says dir="rtl", and
+        // one that says nothing.
+        for (const QByteArray& open : {QByteArray("<html dir=\"rtl\"><body>"), QByteArray("<html><body>")}) {
+            {
+                QFile html(f.Path(QStringLiteral("ombrixhelp.") + lang + QStringLiteral(".html")));
+                QVERIFY(html.open(QIODevice::WriteOnly));
+                html.write(open + "<h2>" + score.toUtf8() + "</h2><p>" + score.toUtf8() +
+                           " 1</p><ul><li>1</li></ul></body></html>");
+            }
+            QApplication::setActiveWindow(f.window);
+            QTRY_VERIFY(f.window->isActiveWindow());
+            QTest::keyClick(f.window, Qt::Key_F1);
+            frmHelp* help = f.window->HelpWindow();
+            QVERIFY(help);
+            QTRY_VERIFY(help->isVisible());
+            QTextBrowser* browser = help->Browser();
+            for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+                QCOMPARE(b.textDirection(), Qt::RightToLeft);
+                // Each line starts at the right.
+                QTextCursor start(b);
+                QVERIFY2(browser->cursorRect(start).x() > browser->viewport()->width() / 2, qPrintable(b.text()));
+            }
+            help->close();
+        }
     }
 
     // The Controls window shows the key names, captions and built-in

@@ -184,6 +184,8 @@ private slots:
     void fittingScale();
     void fitsEveryScreen_data();
     void fitsEveryScreen();
+    void usableArea_data();
+    void usableArea();
     void fitToArea_data();
     void fitToArea();
     void damagedSizeRepairedAtQuit();
@@ -489,23 +491,27 @@ void TestUiWindow::windowIconFromSvg()
     QVERIFY(opaque > 200);
 }
 
+// The window frame and menu bar height the scale tests fit around: 8
+// pixels across, 50 down with the menu bar.
+const QMargins kFitFrame(4, 24, 4, 4);
+constexpr int kFitMenu = 22;
+
 void TestUiWindow::fittingScale_data()
 {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<double>("ceiling");
     QTest::addColumn<double>("scale");
     const QSize design = kDesignClient;
-    const QMargins frame(4, 24, 4, 4);
-    const int menu = 22;
     // Room for the design: scale 1 (the ceiling), or more when asked.
     QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1040) << 1.0 << 1.0;
     QTest::newRow("1920x1080, up to 3") << QRect(0, 0, 1920, 1040) << 3.0
-                                        << std::min(1912.0 / design.width(), 990.0 / design.height());
+                                        << std::min((1920.0 - 8) / design.width(), (1040.0 - 50) / design.height());
     // Screens smaller than the design, in Qt's pixels: the height decides.
     QTest::newRow("1024x600 with a panel") << QRect(0, 0, 1024, 576) << 1.0 << (576.0 - 50) / design.height();
-    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0 << std::min(792.0 / design.width(), 550.0 / design.height());
-    QTest::newRow("1920x1080 at 200%") << QRect(0, 0, 960, 520) << 1.0 << 470.0 / design.height();
-    QTest::newRow("1920x1080 at 250%") << QRect(0, 0, 768, 416) << 1.0 << 366.0 / design.height();
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0
+                             << std::min((800.0 - 8) / design.width(), (600.0 - 50) / design.height());
+    QTest::newRow("1920x1080 at 200%") << QRect(0, 0, 960, 520) << 1.0 << (520.0 - 50) / design.height();
+    QTest::newRow("1920x1080 at 250%") << QRect(0, 0, 768, 416) << 1.0 << (416.0 - 50) / design.height();
     // Too small to read: the floor.
     QTest::newRow("640x360") << QRect(0, 0, 640, 360) << 1.0 << kMinDisplayScale;
 }
@@ -515,14 +521,13 @@ void TestUiWindow::fittingScale()
     QFETCH(QRect, available);
     QFETCH(double, ceiling);
     QFETCH(double, scale);
-    const QMargins frame(4, 24, 4, 4);
-    const double got = FittingScale(kDesignClient, available, 22, frame, ceiling);
+    const double got = FittingScale(kDesignClient, available, kFitMenu, kFitFrame, ceiling);
     QVERIFY2(qAbs(got - scale) < 1e-6, qPrintable(QString::number(got)));
     // Above the floor the scaled window fits the area, frame and menu bar
     // included.
     if (scale > kMinDisplayScale) {
         QVERIFY(qRound(kDesignClient.width() * got) + 8 <= available.width());
-        QVERIFY(qRound(kDesignClient.height() * got) + 22 + 28 <= available.height());
+        QVERIFY(qRound(kDesignClient.height() * got) + 50 <= available.height());
     }
 }
 
@@ -533,7 +538,7 @@ void TestUiWindow::fitsEveryScreen_data()
     // Each screen of the test platform, with a size larger than any screen
     // and one smaller than the design remembered.
     for (const char* name : {"desktop", "laptop", "netbook", "small", "desktop125", "desktop150", "desktop175",
-                             "desktop200", "desktop250"}) {
+                             "desktop200", "desktop250", "output200"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, 3000x2000").arg(QLatin1String(name))))
             << QString::fromLatin1(name) << QSize(3000, 2000);
         QTest::newRow(qPrintable(QStringLiteral("%1, 300x200").arg(QLatin1String(name))))
@@ -578,6 +583,37 @@ void TestUiWindow::fitsEveryScreen()
     QCOMPARE(scan.lineWidths.size(), 25 + 15);
     for (int width : scan.lineWidths) QCOMPARE(width, line);
     for (int pitch : scan.pitches) QCOMPARE(pitch, scan.pitches.first());
+}
+
+void TestUiWindow::usableArea_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("usable");
+    const QRect output(0, 0, 900, 500);  // an 1800 x 1000 output at scale 2
+    // Wayland tells no work area: room is left for the shell's panel.
+    QTest::newRow("Wayland, whole output") << "wayland" << output << output
+                                           << QRect(0, kShellPanelAllowance, 900, 500 - kShellPanelAllowance);
+    QTest::newRow("Wayland with EGL") << "wayland-egl" << output << output
+                                      << QRect(0, kShellPanelAllowance, 900, 500 - kShellPanelAllowance);
+    // A platform that knows the panels keeps its work area.
+    QTest::newRow("Wayland, work area told") << "wayland" << QRect(0, 32, 900, 468) << output << QRect(0, 32, 900, 468);
+    QTest::newRow("X11") << "xcb" << output << output << output;
+    QTest::newRow("X11 with a panel") << "xcb" << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1920, 1080)
+                                      << QRect(0, 0, 1920, 1040);
+    // An output too low to give up a panel's height keeps it all.
+    QTest::newRow("Wayland, tiny output") << "wayland" << QRect(0, 0, 400, 90) << QRect(0, 0, 400, 90)
+                                          << QRect(0, 0, 400, 90);
+}
+
+void TestUiWindow::usableArea()
+{
+    QFETCH(QString, platform);
+    QFETCH(QRect, available);
+    QFETCH(QRect, geometry);
+    QFETCH(QRect, usable);
+    QCOMPARE(UsableArea(available, geometry, platform), usable);
 }
 
 void TestUiWindow::fitToArea_data()

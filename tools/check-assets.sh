@@ -4,7 +4,9 @@
 #    (under 2 s; the goodbye plays inside a 2000 ms pause, so at most 1.9 s)
 #    and small (under 40 KB);
 #  - every picture is well-formed SVG with the expected viewBox;
-#  - the help file uses no outside resources and its #links all land;
+#  - every help page uses no outside resources (its pictures are the map's
+#    own, each with an alt text), its #links all land, and one in a
+#    right-to-left language is marked dir="rtl";
 #  - the desktop entry and AppStream file validate (when the validators
 #    are installed).
 # Prints one line per sound with its duration and size.
@@ -97,6 +99,16 @@ class Links(HTMLParser):
         a = dict(attrs)
         if "name" in a and tag == "a":
             self.names.add(a["name"])
+        # The map's own pictures, compiled into the game, with a text for
+        # those who cannot see them.
+        if tag == "img":
+            src = a.get("src") or ""
+            if not (src.startswith(picture_prefix)
+                    and os.path.isfile(os.path.join(assets, "pictures", src[len(picture_prefix):]))):
+                self.outside.append(src or tag)
+            if not (a.get("alt") or "").strip():
+                self.outside.append(f"{src} without alt")
+            return
         for key in ("href", "src"):
             v = a.get(key)
             if v is None:
@@ -105,19 +117,30 @@ class Links(HTMLParser):
                 self.targets.add(v[1:])
             else:
                 self.outside.append(v)
-        if tag in ("script", "img", "link", "iframe", "object"):
+        if tag in ("script", "link", "iframe", "object"):
             self.outside.append(tag)
 
-help_path = os.path.join(assets, "help", "ombrixhelp.html")
-try:
-    p = Links()
-    p.feed(open(help_path, encoding="utf-8").read())
-    if p.outside:
-        fail(f"ombrixhelp.html uses outside resources: {p.outside}")
-    for t in sorted(p.targets - p.names):
-        fail(f"ombrixhelp.html: link #{t} has no anchor")
-except OSError as e:
-    fail(f"ombrixhelp.html: {e}")
+picture_prefix = "qrc:/assets/pictures/"
+# Every help page, English and each translation: no outside resources,
+# every #link lands, and a page in a language written right to left says
+# so on its <html> element.
+RTL = {"ar", "he", "fa", "ur", "yi"}
+for help_name in sorted(n for n in os.listdir(os.path.join(assets, "help"))
+                        if re.fullmatch(r"ombrixhelp(\.[A-Za-z_]+)?\.html", n)):
+    help_path = os.path.join(assets, "help", help_name)
+    try:
+        text = open(help_path, encoding="utf-8").read()
+        p = Links()
+        p.feed(text)
+        if p.outside:
+            fail(f"{help_name} uses outside resources: {p.outside}")
+        for t in sorted(p.targets - p.names):
+            fail(f"{help_name}: link #{t} has no anchor")
+        lang = help_name[len("ombrixhelp."):-len(".html")].split("_")[0]
+        if lang in RTL and not re.search(r"<html[^>]*\bdir=[\"']rtl[\"']", text, re.I):
+            fail(f"{help_name}: a right-to-left page needs <html dir=\"rtl\">")
+    except (OSError, UnicodeDecodeError) as e:
+        fail(f"{help_name}: {e}")
 sys.exit(bad)
 PY
 

@@ -168,10 +168,6 @@
         <translation>Ningún comando en esta tecla</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus chocaron</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus murió en una casilla infectada</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>fila %1 columna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>cerca %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Enlace rechazado, tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Enlace a %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Sin potenciadores</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Ningún comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>choque %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus muerto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus muertos</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconexión extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>sitio %1 superado</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>muerta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>fin de la partida</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nuevo sitio, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag agotado</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus chocaron en %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>borde superior</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>borde inferior</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>borde izquierdo</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>borde derecho</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>ninguna casilla infectada</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectadas: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>borde, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Voz breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Voz normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Voz completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>El teclado numérico juega con Bloq Num activado; con Bloq Num desactivado lo toma la distribución de escritorio del lector de pantalla. F1 tiene los detalles</translation>
     </message>
 </context>
 <context>
@@ -754,6 +886,10 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nombre en el puesto %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 guardado en el puesto %2</translation>
     </message>
 </context>
 <context>

@@ -168,10 +168,6 @@
         <translation>Aucune commande sur cette touche</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus se sont percutés</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus est mort sur une case infectée</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>ligne %1 colonne %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>proche %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloquée</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Lien refusé, délai dépassé</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Lien vers %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Pas de power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Aucune commande</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>collision %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus mort</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus morts</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconnexion supplémentaire</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>site %1 visité</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morte, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>partie terminée</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nouveau site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag en délai dépassé</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus se sont percutés à %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bord du haut</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>bord du bas</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>bord gauche</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>bord droit</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus : %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>aucune case infectée</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectées : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>bord, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Parole brève</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Parole normale</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Parole complète</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Le pavé numérique joue avec Verr. Num activé ; Verr. Num désactivé, la disposition bureau du lecteur d&apos;écran le prend. F1 donne les détails</translation>
     </message>
 </context>
 <context>
@@ -754,6 +886,10 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nom à la place %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 enregistré à la place %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -35,6 +36,43 @@ QStringList Candidates(const QString& uiLanguage)
     return names;
 }
 
+// Chinese comes in two written forms, each shipped under its usual region:
+// the traditional one (zh_TW) for Taiwan, Hong Kong and Macao or wherever
+// the locale names the traditional script, the simplified one (zh_CN) for
+// every other Chinese. Other languages are tried as they are named.
+QStringList LanguageCandidates(const QString& uiLanguage)
+{
+    QStringList names = Candidates(uiLanguage);
+    if (names.isEmpty() || names.constLast() != QLatin1String("zh")) return names;
+    const QStringList parts = names.constFirst().split(QLatin1Char('_'));
+    const bool traditional = parts.contains(QLatin1String("Hant")) || parts.contains(QLatin1String("TW")) ||
+                             parts.contains(QLatin1String("HK")) || parts.contains(QLatin1String("MO"));
+    const bool simplified = parts.contains(QLatin1String("Hans"));
+    const QString form = QStringLiteral("zh_") + QLatin1String(traditional && !simplified ? "TW" : "CN");
+    if (!names.contains(form)) names.insert(names.size() - 1, form);
+    return names;
+}
+
+// The direction a loaded translation reads in: what it gives Qt's own
+// marker text, else the direction of its language's script.
+Qt::LayoutDirection DirectionOf(const QTranslator& translator, const QString& lang)
+{
+    // Qt's own catalogues answer "RTL" here for a right-to-left language.
+    // Named apart, so that lupdate does not make it one of the game's texts.
+    static constexpr char kContext[] = "QGuiApplication";
+    static constexpr char kMarker[] = "QT_LAYOUT_DIRECTION";
+    const QString marker = translator.translate(kContext, kMarker);
+    if (marker == QLatin1String("RTL")) return Qt::RightToLeft;
+    if (marker == QLatin1String("LTR")) return Qt::LeftToRight;
+    return QLocale(lang).textDirection();
+}
+
+void SetDirection(Qt::LayoutDirection direction)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(direction);
+}
+
 } // namespace
 
 QStringList TranslationFolders()
@@ -51,7 +89,7 @@ QStringList TranslationFolders()
 QString FindLanguage(const QLocale& locale, const QStringList& folders)
 {
     for (const QString& ui : locale.uiLanguages()) {
-        for (const QString& name : Candidates(ui)) {
+        for (const QString& name : LanguageCandidates(ui)) {
             // English is the source language: nothing to load.
             if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")) ||
                 name == QLatin1String("C"))
@@ -76,15 +114,18 @@ QString LoadGameTranslation(QTranslator& translator, const QLocale& locale, cons
     return QString();
 }
 
-void LoadTranslations(const QLocale& locale)
+void LoadTranslations(const QLocale& locale, const QStringList& folders)
 {
     UnloadTranslations();
     auto game = std::make_unique<QTranslator>();
-    const QString lang = LoadGameTranslation(*game, locale);
+    const QString lang = LoadGameTranslation(*game, locale, folders);
     if (lang.isEmpty()) return;
     QCoreApplication::installTranslator(game.get());
     gGame = std::move(game);
     gszLanguage = lang;
+    // Arabic and Hebrew read from right to left: every window is laid out
+    // mirrored (the map itself keeps its own direction).
+    SetDirection(DirectionOf(*gGame, lang));
     // Qt's own texts (standard buttons, file-system messages) in the same
     // language, where Qt's translations are installed.
     auto qt = std::make_unique<QTranslator>();
@@ -103,6 +144,7 @@ void UnloadTranslations()
     gQt.reset();
     gGame.reset();
     gszLanguage.clear();
+    SetDirection(Qt::LeftToRight);
 }
 
 QString UiLanguage()
@@ -112,7 +154,7 @@ QString UiLanguage()
 
 QString HelpFileFor(const QString& szLanguage)
 {
-    for (const QString& name : Candidates(szLanguage)) {
+    for (const QString& name : LanguageCandidates(szLanguage)) {
         const QString file = QStringLiteral("ombrixhelp.") + name + QStringLiteral(".html");
         if (QFileInfo(QDir::current().filePath(file)).isFile()) return file;
     }

@@ -15,7 +15,9 @@ QStringList TranslationFolders();
 
 // The shipped language that serves `locale` ("de", "pt_BR"), or an empty
 // text for English. The locale's UI languages are tried in order, each
-// from the most specific name down to its language ("pt_BR", then "pt").
+// from the most specific name down to its language ("pt_BR", then "pt");
+// Chinese is zh_TW for Taiwan, Hong Kong, Macao and the traditional
+// script, zh_CN otherwise.
 QString FindLanguage(const QLocale& locale, const QStringList& folders = TranslationFolders());
 
 // Loads the game's translation for `locale` into `translator`; the
@@ -27,7 +29,10 @@ QString LoadGameTranslation(QTranslator& translator, const QLocale& locale,
 // into the running application. English needs nothing and gets nothing;
 // a language the game does not ship is English without a word to the
 // player.
-void LoadTranslations(const QLocale& locale = QLocale::system());
+// Under a language written right to left (Arabic, Hebrew) the application
+// is laid out right to left.
+void LoadTranslations(const QLocale& locale = QLocale::system(),
+                      const QStringList& folders = TranslationFolders());
 
 // Takes the installed translations out again (the tests switch languages).
 void UnloadTranslations();
@@ -36,7 +41,8 @@ void UnloadTranslations();
 QString UiLanguage();
 
 // The help document for a language: ombrixhelp.<lang>.html where the
-// current folder holds it, trying "pt_BR" then "pt"; else ombrixhelp.html.
+// current folder holds it, trying "pt_BR" then "pt" (and a Chinese
+// locale's written form, as FindLanguage); else ombrixhelp.html.
 QString HelpFileFor(const QString& szLanguage);
 
 // Names the rules and the files keep in English, as a window shows them.

@@ -55,25 +55,6 @@ int OpenFile(FileOp op, const QByteArray& name, int flags, mode_t mode = 0)
     return fd;
 }
 
-// Writes all of [data, data + size), through short writes and signals.
-bool WriteAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 // An open file being written, through the buffer; closed when it goes.
 class FileWriter {
 public:
@@ -187,6 +168,25 @@ bool SyncFolder(const QByteArray& dot, FileFailure& failure)
 }
 
 } // namespace
+
+bool WriteAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 
 const char* FileOpName(FileOp op)
 {

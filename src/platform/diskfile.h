@@ -82,6 +82,11 @@ int OpenOwnLog(const QString& name, bool bClear, mode_t mode, FileFailure& failu
 // Empties a file the program holds open (its log), never one found by name.
 bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
 
+// Writes all of [data, data + size) to the descriptor, through short writes
+// and signals; false, with errno set, when the system fails a write. The
+// test seam is not consulted: callers that pass it do so first.
+bool WriteAll(int fd, const char* data, qsizetype size);
+
 // Replaces the stored file by one holding the bytes. A symbolic link at the
 // name is followed to its target, which is replaced in its own folder, so
 // the link stays; a target that exists keeps its mode, a new file gets the

@@ -1,5 +1,7 @@
 #include "platform/textformat.h"
 
+#include <algorithm>
+
 #include <QLocale>
 
 QString FormatScore(qint64 value)
@@ -34,11 +36,20 @@ QString FormatSignedField(qint64 value)
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
+QString FormatDateTime(const QDateTime& when, const QLocale& locale)
+{
+    const auto text = [&when](const QLocale& loc) {
+        return loc.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+               loc.toString(when.time(), QLocale::LongFormat);
+    };
+    const QString local = text(locale);
+    const bool bLatin1 = std::all_of(local.cbegin(), local.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return bLatin1 ? local : text(QLocale::c());
+}
+
 QString FormatDateTime(const QDateTime& when)
 {
-    const QLocale loc = QLocale::system();
-    return loc.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           loc.toString(when.time(), QLocale::LongFormat);
+    return FormatDateTime(when, QLocale::system());
 }
 
 QString NowText()

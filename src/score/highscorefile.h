@@ -7,8 +7,6 @@
 #include "platform/textfields.h"
 #include "score/highscores.h"
 
-using HighScoreTable = HighScoreRec[kHighScoreTypes][5][kHighScoreSlots + 1];
-
 // The 80 lines in file order: kind 0 then 1, difficulty 1 to 4, slot 1 to
 // 10; each "score,sites,"name"" and CR LF. Names are Latin-1 ("?" for any
 // other character) with a double quote written doubled.

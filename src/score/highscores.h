@@ -16,11 +16,29 @@ struct HighScoreRec {
 constexpr int kHighScoreTypes = 2;   // 0 personal, 1 all-time
 constexpr int kHighScoreSlots = 10;  // slot 1 best
 
-// gHighScores[nType][nDiff][slot]; difficulty 1 to 4 and slot 1 to 10, the
-// zero indices unused.
-extern HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
-extern int16_t gnGlobalSlot;
-extern int16_t gnPersonalSlot;
+// table[nType][nDiff][slot]; difficulty 1 to 4 and slot 1 to 10, the zero
+// indices unused.
+using HighScoreTable = HighScoreRec[kHighScoreTypes][5][kHighScoreSlots + 1];
+
+// The lists' state once: type, name, value at program start (every entry
+// 0, 0, empty; both slots 0) and label in the state dump (empty for the
+// table, which the dump leaves out). The variables are gListsState's
+// members, each reached by its own name.
+#define OMBRIX_LISTS_STATE(X)                                  \
+    X(HighScoreTable, gHighScores, {}, "")                     \
+    X(int16_t, gnGlobalSlot, 0, "Global High Score Slot=")     \
+    X(int16_t, gnPersonalSlot, 0, "Personal High Score Slot=")
+
+struct ListsState {
+#define OMBRIX_MEMBER(type, name, start, label) type name = start;
+    OMBRIX_LISTS_STATE(OMBRIX_MEMBER)
+#undef OMBRIX_MEMBER
+};
+extern ListsState gListsState;
+
+#define OMBRIX_ALIAS(type, name, start, label) inline type& name = gListsState.name;
+OMBRIX_LISTS_STATE(OMBRIX_ALIAS)
+#undef OMBRIX_ALIAS
 
 inline const QString kHighScoreFileName = QStringLiteral("Ombrixhscore.dat");
 inline const QString kHighScoreTempName = QStringLiteral("Ombrixhscore.tmp");
@@ -38,5 +56,5 @@ void AddHighScore();
 int32_t TopScore(int16_t nDiff);
 // lblHighScore shows the all-time top score of the current difficulty.
 void ShowHighScore();
-// Every entry 0, 0, empty; both slots 0.
+// The lists' program-start state.
 void ResetHighScores();

@@ -12,23 +12,7 @@
 #include "screen/seam.h"
 #include "screen/view.h"
 
-namespace {
-
-// The tables' values at program start and after InitScore.
-constexpr std::array<int16_t, 5> kScoreModStart{0, 1, 5, 25, 150};
-constexpr std::array<int32_t, 9> kBasePointsStart{0, 3, 20, 1, 2, 25, 45, 5, 1};
-constexpr std::array<int32_t, 5> kExtraLifeStart{0, 2000, 10000, 25000, 60000};
-
-} // namespace
-
-int32_t glScore = 0;
-std::array<int16_t, 5> glScoreMod = kScoreModStart;
-std::array<int32_t, 9> glBasePoints = kBasePointsStart;
-std::array<int32_t, 9> glPoints{};
-std::array<int32_t, 5> glExtraLife = kExtraLifeStart;
-int32_t glNextLife = 0;
-QList<ScoreMesg> gScoreMesg{ScoreMesg{}};
-int16_t gnScoreMesgNum = 0;
+ScoreState gScoreState;
 
 namespace {
 
@@ -59,11 +43,7 @@ void ShowScore()
 
 void ResetScoreModule()
 {
-    glScore = 0;
-    glNextLife = 0;
-    gScoreMesg = {ScoreMesg{}};
-    gnScoreMesgNum = 0;
-    glPoints.fill(0);
+    gScoreState = ScoreState{};
 }
 
 void InitScore()

@@ -12,9 +12,7 @@
 #include "screen/seam.h"
 #include "screen/view.h"
 
-HighScoreRec gHighScores[kHighScoreTypes][5][kHighScoreSlots + 1];
-int16_t gnGlobalSlot = 0;
-int16_t gnPersonalSlot = 0;
+ListsState gListsState;
 
 namespace {
 
@@ -40,11 +38,7 @@ void InsertAt(int nType, int16_t nDiff, int16_t nSlot)
 
 void ResetHighScores()
 {
-    for (auto& kind : gHighScores)
-        for (auto& list : kind)
-            for (auto& e : list) e = HighScoreRec{};
-    gnGlobalSlot = 0;
-    gnPersonalSlot = 0;
+    gListsState = ListsState{};
     ForgetUncopiedDamage();
 }
 

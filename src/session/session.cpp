@@ -2,6 +2,7 @@
 // request, and the settings commands of the Options menu, over the view.
 #include "session/session.h"
 
+#include <QFileInfo>
 #include <exception>
 
 #include "debuglog/debuglog.h"
@@ -154,6 +155,14 @@ void menQuit_Click()
     }
     // Every window goes at once, without further events.
     View().EndProgram();
+}
+
+bool WriteDefaultOptions()
+{
+    const QFileInfo existing(kOptionsFileName);
+    if (existing.exists() || existing.isSymLink()) return true;
+    ResetOptionsModule();
+    return SaveOptions();
 }
 
 void CloseRequested()

@@ -36,5 +36,11 @@ void menSound_Click();
 // carried into the menus and the display; clears gbGameInit.
 void InitGameOptions();
 
+// The options file a first start is to find: the default profile, written
+// by the same save as Quit's, so its bytes are those Quit writes when
+// nothing was changed. A file or link already at the name is left alone.
+// Returns false when the save failed. Needs no view and no application.
+bool WriteDefaultOptions();
+
 // Program-start state of the session (for tests): no Quit under way.
 void ResetSession();

@@ -1,5 +1,7 @@
 #include "session/statedump.h"
 
+#include <span>
+
 #include "trace/tracelog.h"
 #include "engine/engine.h"
 #include "state/profiles.h"
@@ -11,17 +13,104 @@
 
 namespace {
 
-QString FlagText(bool b)
+// The value of a declared variable as the dump writes it.
+QString StateText(bool b)
 {
     return DebugValue(b).ToText();
 }
-
-template <typename Table>
-QString JoinNumbers(const Table& values, int from, int to)
+QString StateText(int16_t n)
+{
+    return QString::number(n);
+}
+QString StateText(int32_t n)
+{
+    return QString::number(n);
+}
+QString StateText(const QString& s)
+{
+    return s;
+}
+// A table by difficulty or by event: its entries from 1 on.
+template <typename T, size_t N>
+QString StateText(const std::array<T, N>& values)
 {
     QStringList parts;
-    for (int i = from; i <= to; ++i) parts << QString::number(values[i]);
+    for (size_t i = 1; i < N; ++i) parts << QString::number(values[i]);
     return parts.join(QStringLiteral(", "));
+}
+// The mouse's place.
+QString StateText(Coord ctPos)
+{
+    return QString::number(ctPos.nX) + QLatin1Char(',') + FormatSignedField(ctPos.nY) + QLatin1Char(' ');
+}
+// The lists the dump writes entry by entry, or not at all, have no text of
+// their own.
+template <typename T>
+QString StateText(const QList<T>&)
+{
+    return QString();
+}
+QString StateText(const HighScoreTable&)
+{
+    return QString();
+}
+
+// A declared variable: its label and its value's text.
+struct StateField {
+    const char* szLabel;
+    QString (*Text)();
+
+    QString Line() const { return QLatin1String(szLabel) + Text(); }
+};
+
+// Every declared variable of every module, under its own name in the
+// module's namespace; the option profile's settings are the current
+// profile's.
+#define OMBRIX_FIELD(type, name, start, label) \
+    constexpr StateField name{label, [] { return StateText(::name); }};
+namespace Game {
+OMBRIX_GAME_STATE(OMBRIX_FIELD)
+}
+namespace Profiles {
+OMBRIX_PROFILE_LIST(OMBRIX_FIELD)
+}
+namespace Score {
+OMBRIX_SCORE_STATE(OMBRIX_FIELD)
+}
+namespace Lists {
+OMBRIX_LISTS_STATE(OMBRIX_FIELD)
+}
+#undef OMBRIX_FIELD
+#define OMBRIX_FIELD(type, name, start, label) \
+    constexpr StateField name{label, [] { return StateText(CurOpts().name); }};
+namespace Option {
+OMBRIX_OPTION_PROFILE(OMBRIX_FIELD)
+}
+#undef OMBRIX_FIELD
+
+// The lines a field gives: its label and value, or more.
+using LineWriter = void (*)(QStringList& l, const StateField& f);
+
+void PlainLine(QStringList& l, const StateField& f)
+{
+    l << f.Line();
+}
+
+void ProfileIndexLine(QStringList& l, const StateField& f)
+{
+    l << f.Line() + Profiles::gnOptMax.Line() + QLatin1Char(')');
+}
+
+// The password is never written, only its label.
+void LabelOnly(QStringList& l, const StateField& f)
+{
+    l << QLatin1String(f.szLabel);
+}
+
+void MapSizeLine(QStringList& l, const StateField& f)
+{
+    l << f.Line() + QLatin1Char('(') + QString::number(gnMapWidth) + QLatin1Char(',') +
+             QString::number(gnMapHeight) + QLatin1Char(')');
 }
 
 QString KeyLine(const char* label, int16_t code)
@@ -30,92 +119,141 @@ QString KeyLine(const char* label, int16_t code)
            QChar(static_cast<char16_t>(static_cast<uint16_t>(code))) + QLatin1Char('\'');
 }
 
-} // namespace
-
-void DebugWriteAll()
+// The profile in use and the keys of its control profile.
+void ControlProfileLines(QStringList& l, const StateField& f)
 {
-    const QString star(64, QLatin1Char('*'));
-    const OptionProfile& op = CurOpts();
-    QStringList l;
-    l << star << QStringLiteral("Begin: DebugWriteAll") << star;
-
-    l << QStringLiteral("---Options---");
-    l << QStringLiteral("Option Profile=") + QString::number(gnOpt) + QStringLiteral(" (max=") +
-             QString::number(gnOptMax) + QLatin1Char(')');
-    l << QStringLiteral("Player Name=") + op.szUserName;
-    l << QStringLiteral("Password=");
-    l << QStringLiteral("Sound=") + FlagText(op.bSound);
-    l << QStringLiteral("Grid=") + FlagText(op.bGrid);
-    l << QStringLiteral("Starting Site=") + QString::number(op.nStartSite);
-    l << QStringLiteral("Difficulty=") + QString::number(op.nDiff);
-    l << QStringLiteral("Map Size=") + QString::number(op.nMapSize) + QLatin1Char('(') +
-             QString::number(gnMapWidth) + QLatin1Char(',') + QString::number(gnMapHeight) +
-             QLatin1Char(')');
-    l << QStringLiteral("Down Servers=") + FlagText(op.bDownServers);
-    l << QStringLiteral("Safe Mode=") + FlagText(op.bSafe);
-    l << QStringLiteral("Game Number=") + QString::number(gnGameNum);
-
-    l << QString() << QStringLiteral("---Commands (selected)---");
-    l << QStringLiteral("Control Profile=") + op.szProfile + QStringLiteral(" [Profile #") +
-             QString::number(op.nProfile) + QLatin1Char(']');
+    l << f.Line() + Option::nProfile.Line() + QLatin1Char(']');
     if (const ControlProfile* cp = ActiveControlProfile()) {
         for (const KeyBinding& b : kKeyBindings) l << KeyLine(b.szDumpLabel, cp->*b.field);
     }
+}
 
-    l << QString() << QStringLiteral("---Score---");
-    l << QStringLiteral("Score=") + QString::number(glScore);
-    l << QStringLiteral("Next Extra Life=") + QString::number(glNextLife);
-    l << QStringLiteral("Extra Life Bonus(per difficulty)=") + JoinNumbers(glExtraLife, 1, 4);
-    l << QStringLiteral("Global High Score Slot=") + QString::number(gnGlobalSlot);
-    l << QStringLiteral("Personal High Score Slot=") + QString::number(gnPersonalSlot);
-    l << QStringLiteral("Linked On Current Site=") + FlagText(gbScoreNoLinkSite);
-    l << QStringLiteral("Minimum Lag On Current Site=") + QString::number(gbScoreMinLag);
-    l << QStringLiteral("Score Modifier(per difficulty)=") + JoinNumbers(glScoreMod, 1, 4);
-    l << QStringLiteral("Base Points (events 1-8)=") + JoinNumbers(glBasePoints, 1, 8);
-    l << QStringLiteral("Points(events 1-8)=") + JoinNumbers(glPoints, 1, 8);
-    l << QStringLiteral("Pending Score Messages=") + QString::number(gnScoreMesgNum);
+void ScoreMessageLines(QStringList& l, const StateField& f)
+{
+    l << f.Line();
     for (int i = 1; i <= gnScoreMesgNum && i < gScoreMesg.size(); ++i) {
         const ScoreMesg& m = gScoreMesg[i];
         l << QStringLiteral("Message(") + QString::number(i) + QStringLiteral(")=") + m.szMesg +
                  QStringLiteral(", ") + m.szSound + QStringLiteral(", ") +
                  QString::number(m.msButtons) + QStringLiteral(", ") + m.szTitle;
     }
+}
 
-    l << QString() << QStringLiteral("---Game---");
-    l << QStringLiteral("Game On=") + FlagText(gbGameOn);
-    l << QStringLiteral("Game Init=") + FlagText(gbGameInit);
-    l << QStringLiteral("Sites Hit=") + QString::number(gnSitesHit);
-    l << QStringLiteral("Lives=") + QString::number(gnReconnects);
-    l << QStringLiteral("Lag Duration=") + QString::number(gnLag);
-    l << QStringLiteral("Lag Severity=") + QString::number(gnColorLag);
+// The lag severity and the net lag bar's colour band.
+void LagSeverityLines(QStringList& l, const StateField& f)
+{
+    l << f.Line();
     const QColor bar = View().NetLagBar().BarColor();
     if (bar == GameColors::Blue) l << QStringLiteral("  (Color=blue)");
     else if (bar == GameColors::Yellow) l << QStringLiteral("  (Color=yellow)");
     else if (bar == GameColors::Black) l << QStringLiteral("  (Color=black)");
     else if (bar == GameColors::Red) l << QStringLiteral("  (Color=red)");
-    l << QStringLiteral("Move Count=") + QString::number(gnMoveCount);
-    l << QStringLiteral("Player Direction=") + QString::number(gnPlayerDir);
-    l << QStringLiteral("Message Return=") + QString::number(gnMsgReturn);
-    l << QStringLiteral("Wait On=") + FlagText(gbWaitOn);
-    l << QStringLiteral("End Site=") + FlagText(gbEndSite);
-    l << QStringLiteral("Linking=") + FlagText(gbLinking);
-    l << QStringLiteral("Sleep=") + FlagText(gbSleep);
-    l << QStringLiteral("Player Position=") + QString::number(gctPlayerPos.nX) + QLatin1Char(',') +
-             FormatSignedField(gctPlayerPos.nY) + QLatin1Char(' ');
-    l << QStringLiteral("Virus Max=") + QString::number(gnVirusMax);
-    l << QStringLiteral("Virus Live=") + QString::number(gnVirusLive);
-    for (int i = 1; i <= gnVirusLive; ++i)
-        l << QStringLiteral("     Virus #") + QString::number(i) + QStringLiteral(" Position=") +
-                 PosText(gctVirusPos[i]);
-    l << QStringLiteral("Infected Count=") + QString::number(gnInfectedCount);
-    for (int i = 1; i <= gnInfectedCount; ++i)
-        l << QStringLiteral("     Infected #") + QString::number(i) + QStringLiteral(" Position=") +
-                 PosText(gctInfectedPos[i]);
-    l << QStringLiteral("Down Server Count=") + QString::number(gnDownServerCount);
-    for (int i = 1; i <= gnDownServerCount; ++i)
-        l << QStringLiteral("     Down Server #") + QString::number(i) + QStringLiteral(" Position=") +
-                 PosText(gctDownServerPos[i]);
-    l << star << QStringLiteral("End: DebugWriteAll") << star;
+}
+
+// An object count and the live entries of its table.
+void PositionLines(QStringList& l, const StateField& f, const char* szObject, const QList<Coord>& table,
+                   int16_t nCount)
+{
+    l << f.Line();
+    for (int i = 1; i <= nCount; ++i)
+        l << QStringLiteral("     ") + QLatin1String(szObject) + QStringLiteral(" #") + QString::number(i) +
+                 QStringLiteral(" Position=") + PosText(table[i]);
+}
+void VirusLines(QStringList& l, const StateField& f)
+{
+    PositionLines(l, f, "Virus", gctVirusPos, gnVirusLive);
+}
+void InfectedLines(QStringList& l, const StateField& f)
+{
+    PositionLines(l, f, "Infected", gctInfectedPos, gnInfectedCount);
+}
+void DownServerLines(QStringList& l, const StateField& f)
+{
+    PositionLines(l, f, "Down Server", gctDownServerPos, gnDownServerCount);
+}
+
+struct DumpEntry {
+    const StateField& field;
+    LineWriter write = PlainLine;
+};
+
+struct DumpSection {
+    const char* szHeading;
+    std::span<const DumpEntry> entries;
+};
+
+const DumpEntry kOptionsSection[] = {
+    {Profiles::gnOpt, ProfileIndexLine},
+    {Option::szUserName},
+    {Option::szPassword, LabelOnly},
+    {Option::bSound},
+    {Option::bGrid},
+    {Option::nStartSite},
+    {Option::nDiff},
+    {Option::nMapSize, MapSizeLine},
+    {Option::bDownServers},
+    {Option::bSafe},
+    {Game::gnGameNum},
+};
+
+const DumpEntry kCommandsSection[] = {
+    {Option::szProfile, ControlProfileLines},
+};
+
+const DumpEntry kScoreSection[] = {
+    {Score::glScore},
+    {Score::glNextLife},
+    {Score::glExtraLife},
+    {Lists::gnGlobalSlot},
+    {Lists::gnPersonalSlot},
+    {Game::gbScoreNoLinkSite},
+    {Game::gbScoreMinLag},
+    {Score::glScoreMod},
+    {Score::glBasePoints},
+    {Score::glPoints},
+    {Score::gnScoreMesgNum, ScoreMessageLines},
+};
+
+const DumpEntry kGameSection[] = {
+    {Game::gbGameOn},
+    {Game::gbGameInit},
+    {Game::gnSitesHit},
+    {Game::gnReconnects},
+    {Game::gnLag},
+    {Game::gnColorLag, LagSeverityLines},
+    {Game::gnMoveCount},
+    {Game::gnPlayerDir},
+    {Game::gnMsgReturn},
+    {Game::gbWaitOn},
+    {Game::gbEndSite},
+    {Game::gbLinking},
+    {Game::gbSleep},
+    {Game::gctPlayerPos},
+    {Game::gnVirusMax},
+    {Game::gnVirusLive, VirusLines},
+    {Game::gnInfectedCount, InfectedLines},
+    {Game::gnDownServerCount, DownServerLines},
+};
+
+const DumpSection kSections[] = {
+    {"---Options---", kOptionsSection},
+    {"---Commands (selected)---", kCommandsSection},
+    {"---Score---", kScoreSection},
+    {"---Game---", kGameSection},
+};
+
+} // namespace
+
+void DebugWriteAll()
+{
+    QStringList l;
+    l << kTraceStarLine << QStringLiteral("Begin: DebugWriteAll") << kTraceStarLine;
+    for (const DumpSection& section : kSections) {
+        if (&section != kSections) l << QString();
+        l << QLatin1String(section.szHeading);
+        for (const DumpEntry& e : section.entries) e.write(l, e.field);
+    }
+    l << kTraceStarLine << QStringLiteral("End: DebugWriteAll") << kTraceStarLine;
     DebugWriteLines(l);
 }
 

@@ -8,39 +8,54 @@
 
 #include "platform/coord.h"
 
-// Map size, set once at program start.
-extern int16_t gnMapWidth;
-extern int16_t gnMapHeight;
-
-// Object tables; entry 0 is never used, the live entries are 1 to the count.
-extern Coord gctPlayerPos;
-extern QList<Coord> gctVirusPos;
-extern QList<Coord> gctInfectedPos;
-extern QList<Coord> gctDownServerPos;
-extern int16_t gnVirusLive;
-extern int16_t gnVirusMax;
-extern int16_t gnInfectedCount;
-extern int16_t gnDownServerCount;
-
-extern bool gbGameOn;
-extern bool gbGameInit;
-extern bool gbWaitOn;
-extern bool gbEndSite;
-extern bool gbLinking;
-extern int16_t gnSitesHit;
-extern int16_t gnReconnects;
-extern int16_t gnPlayerDir;
-extern int16_t gnLag;
-extern int16_t gnColorLag;
-extern int16_t gnGameNum;
-extern int16_t gnMoveCount;
-extern bool gbScoreNoLinkSite;
-extern int16_t gbScoreMinLag;
-
-// The screen seam's own state: set while a timed pause runs (keys are
+// Every game variable once: its type, its name, its value at program start
+// and its label in the state dump (empty when the dump writes it inside
+// another line or a list of its own). The variables are the members of
+// gGame, each reached by its own name; ResetEngineState assigns a fresh
+// GameState.
+//
+// The map size is set once at program start. The object tables' entry 0 is
+// never used, the live entries are 1 to the count. gbSleep and gnMsgReturn
+// are the screen seam's own: set while a timed pause runs (keys are
 // dropped, guarded commands refused), and the last message box's answer.
-extern bool gbSleep;
-extern int16_t gnMsgReturn;
+#define OMBRIX_GAME_STATE(X)                                      \
+    X(int16_t, gnMapWidth, 24, "")                                \
+    X(int16_t, gnMapHeight, 14, "")                               \
+    X(Coord, gctPlayerPos, kOffMap, "Player Position=")           \
+    X(QList<Coord>, gctVirusPos, {kOffMap}, "")                   \
+    X(QList<Coord>, gctInfectedPos, {kOffMap}, "")                \
+    X(QList<Coord>, gctDownServerPos, {kOffMap}, "")              \
+    X(int16_t, gnVirusLive, 0, "Virus Live=")                     \
+    X(int16_t, gnVirusMax, 0, "Virus Max=")                       \
+    X(int16_t, gnInfectedCount, 0, "Infected Count=")             \
+    X(int16_t, gnDownServerCount, 0, "Down Server Count=")        \
+    X(bool, gbGameOn, true, "Game On=")                           \
+    X(bool, gbGameInit, true, "Game Init=")                       \
+    X(bool, gbWaitOn, false, "Wait On=")                          \
+    X(bool, gbEndSite, false, "End Site=")                        \
+    X(bool, gbLinking, false, "Linking=")                         \
+    X(int16_t, gnSitesHit, 0, "Sites Hit=")                       \
+    X(int16_t, gnReconnects, 2, "Lives=")                         \
+    X(int16_t, gnPlayerDir, 5, "Player Direction=")               \
+    X(int16_t, gnLag, 0, "Lag Duration=")                         \
+    X(int16_t, gnColorLag, 0, "Lag Severity=")                    \
+    X(int16_t, gnGameNum, 0, "Game Number=")                      \
+    X(int16_t, gnMoveCount, 0, "Move Count=")                     \
+    X(bool, gbScoreNoLinkSite, true, "Linked On Current Site=")   \
+    X(int16_t, gbScoreMinLag, 1, "Minimum Lag On Current Site=")  \
+    X(bool, gbSleep, false, "Sleep=")                             \
+    X(int16_t, gnMsgReturn, 0, "Message Return=")
+
+struct GameState {
+#define OMBRIX_MEMBER(type, name, start, label) type name = start;
+    OMBRIX_GAME_STATE(OMBRIX_MEMBER)
+#undef OMBRIX_MEMBER
+};
+extern GameState gGame;
+
+#define OMBRIX_ALIAS(type, name, start, label) inline type& name = gGame.name;
+OMBRIX_GAME_STATE(OMBRIX_ALIAS)
+#undef OMBRIX_ALIAS
 
 // Geometry operations.
 inline bool PosEqual(Coord a, Coord b)
@@ -59,5 +74,5 @@ inline bool IsOnMap(Coord ctPos)
 // Position as written in trace records: column, comma, row.
 QString PosText(Coord ctPos);
 
-// Program-start values of every game variable (for start-up and tests).
+// Program-start values of every game variable (for tests).
 void ResetEngineState();

@@ -4,11 +4,8 @@
 
 #include <QList>
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
-#include <string_view>
 
 struct ControlProfile {
     QString szName;
@@ -53,65 +50,22 @@ constexpr int16_t kKeyTab = 9;
 constexpr int16_t kKeyEnter = 13;
 constexpr int16_t kKeySpace = 32;
 
-// The 17 bindings in the order of the record. A key press compares its code
-// with them in this order and the first equal binding decides; the state
-// dump lists them in this order too. The options file writes them
-// alphabetically by key (kBindingFileOrder below).
-inline constexpr KeyBinding kKeyBindings[] = {
-    // field                          file key           dump label           command                  dir box  built-in profiles 1 to 4
-    {&ControlProfile::nMoveUp,        "CPMoveUp",        "Move Up=",          KeyCommand::Move,        8,  8,  {'8', 'e',       'o',       'k'}},
-    {&ControlProfile::nMoveUpRight,   "CPMoveUpRight",   "Move Up Right=",    KeyCommand::Move,        9,  9,  {'9', 'r',       'p',       'u'}},
-    {&ControlProfile::nMoveRight,     "CPMoveRight",     "Move Right=",       KeyCommand::Move,        6,  6,  {'6', 'f',       ';',       'l'}},
-    {&ControlProfile::nMoveDownRight, "CPMoveDownRight", "Move Down Right=",  KeyCommand::Move,        3,  3,  {'3', 'c',       '/',       'n'}},
-    {&ControlProfile::nMoveDown,      "CPMoveDown",      "Move Down=",        KeyCommand::Move,        2,  2,  {'2', 'x',       '.',       'j'}},
-    {&ControlProfile::nMoveDownLeft,  "CPMoveDownLeft",  "Move Down Left=",   KeyCommand::Move,        1,  1,  {'1', 'z',       ',',       'b'}},
-    {&ControlProfile::nMoveLeft,      "CPMoveLeft",      "Move Left=",        KeyCommand::Move,        4,  4,  {'4', 's',       'k',       'h'}},
-    {&ControlProfile::nMoveUpLeft,    "CPMoveUpLeft",    "Move Up Left=",     KeyCommand::Move,        7,  7,  {'7', 'w',       'i',       'y'}},
-    {&ControlProfile::nWait,          "CPWait",          "Wait=",             KeyCommand::Wait,        5,  10, {'0', kKeyTab,   kKeyTab,   '/'}},
-    {&ControlProfile::nPause,         "CPPause",         "Pause=",            KeyCommand::Pause,       5,  5,  {'5', 'd',       'l',       '.'}},
-    {&ControlProfile::nAntiVirus,     "CPAntiVirus",     "Anti Virus=",       KeyCommand::AntiVirus,   5,  -1, {'a', '1',       '1',       '6'}},
-    {&ControlProfile::nReboot,        "CPReboot",        "Reboot=",           KeyCommand::Reboot,      5,  -1, {'e', '2',       '2',       '7'}},
-    {&ControlProfile::nBackup,        "CPBackup",        "Backup=",           KeyCommand::Backup,      5,  -1, {'b', '3',       'q',       '8'}},
-    {&ControlProfile::nRestore,       "CPRestore",       "Restore=",          KeyCommand::Restore,     5,  -1, {'r', '4',       'w',       '9'}},
-    {&ControlProfile::nSoftUpgrade,   "CPSoftUpgrade",   "Software Upgrade=", KeyCommand::SoftUpgrade, 5,  -1, {'s', '5',       '3',       '0'}},
-    {&ControlProfile::nDedLine,       "CPDedLine",       "Dedicated Line=",   KeyCommand::None,        5,  -1, {'d', '6',       'e',       '-'}},
-    {&ControlProfile::nLink,          "CPLink",          "Link=",             KeyCommand::Link,        5,  0,  {'+', kKeySpace, kKeyEnter, 'p'}},
-};
-constexpr int kBindingCount = static_cast<int>(std::size(kKeyBindings));
+// The 17 bindings in the order of the record (keybindings.cpp). A key
+// press compares its code with them in this order and the first equal
+// binding decides; the state dump lists them in this order too.
+constexpr int kBindingCount = 17;
+extern const KeyBinding kKeyBindings[kBindingCount];
 
 // The names of built-in profiles 1 to 4, whose keys are kKeyBindings' nBuiltIn.
-inline constexpr const char* kBuiltInProfileNames[4] = {
-    "Number Pad (Default)", "Keyboard Left", "Keyboard Right", "Old School (larn)",
-};
+extern const char* const kBuiltInProfileNames[4];
 
 // The rows of kKeyBindings in the order the options file writes them:
 // alphabetical by key.
-inline constexpr auto kBindingFileOrder = [] {
-    std::array<int, kBindingCount> order{};
-    for (int i = 0; i < kBindingCount; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [](int a, int b) {
-        return std::string_view(kKeyBindings[a].szFileKey) < std::string_view(kKeyBindings[b].szFileKey);
-    });
-    return order;
-}();
+extern const std::array<int, kBindingCount> kBindingFileOrder;
 
-struct OptionProfile {
-    QString szUserName;
-    QString szPassword;
-    int16_t nProfile = 0;
-    QString szProfile;
-    QList<ControlProfile> cpProfiles;
-    bool bDebug = false;
-    int16_t nDiff = 0;
-    bool bGrid = false;
-    bool bSound = false;
-    int16_t nStartSite = 0;
-    int16_t nMapSize = 0;
-    bool bDownServers = false;
-    bool bSafe = false;
-
-    bool operator==(const OptionProfile&) const = default;
-};
+// The Controls window's key boxes, numbered 0 to kKeyBoxCount - 1; each
+// shows the binding whose nBox it is.
+constexpr int kKeyBoxCount = 11;
 
 // The difficulties (nDiff).
 constexpr int16_t kDiffEasy = 1;
@@ -125,15 +79,59 @@ constexpr bool ValidDiff(int16_t nDiff)
 // "Easy", "Normal", "Hard", "Nightmare"; empty for any other number.
 QString DiffName(int16_t nDiff);
 
+// The unused entry 0 and built-in profiles 1 to 4.
+QList<ControlProfile> DefaultControlProfiles();
+
+// Every setting of an option profile once: its type, its name, its default
+// and its label in the state dump (empty when the dump has no line for it;
+// nProfile's label goes inside szProfile's line). A new profile has the
+// defaults: built-in control profile 1 in use.
+#define OMBRIX_OPTION_PROFILE(X)                                                            \
+    X(QString, szUserName, QStringLiteral("Guest"), "Player Name=")                         \
+    X(QString, szPassword, QString(), "Password=")                                          \
+    X(int16_t, nProfile, 1, " [Profile #")                                                  \
+    X(QString, szProfile, QString::fromLatin1(kBuiltInProfileNames[0]), "Control Profile=") \
+    X(QList<ControlProfile>, cpProfiles, DefaultControlProfiles(), "")                      \
+    X(bool, bDebug, false, "")                                                              \
+    X(int16_t, nDiff, kDiffNormal, "Difficulty=")                                           \
+    X(bool, bGrid, true, "Grid=")                                                           \
+    X(bool, bSound, true, "Sound=")                                                         \
+    X(int16_t, nStartSite, 0, "Starting Site=")                                             \
+    X(int16_t, nMapSize, 3, "Map Size=")                                                    \
+    X(bool, bDownServers, false, "Down Servers=")                                           \
+    X(bool, bSafe, false, "Safe Mode=")
+
+struct OptionProfile {
+#define OMBRIX_MEMBER(type, name, start, label) type name = start;
+    OMBRIX_OPTION_PROFILE(OMBRIX_MEMBER)
+#undef OMBRIX_MEMBER
+
+    bool operator==(const OptionProfile&) const = default;
+};
+
 // Index of the temporary profile and the first custom profile.
 constexpr int16_t kTempProfile = 0;
 constexpr int16_t kFirstCustomProfile = 5;
 inline const QString kTemporaryProfileName = QStringLiteral("(Temporary)");
 
-// The list of option profiles, indexed 0 to gnOptMax, and the current index.
-extern QList<OptionProfile> gopOpts;
-extern int16_t gnOpt;
-extern int16_t gnOptMax;
+// The list of option profiles, indexed 0 to gnOptMax, and the current
+// index, declared like the settings above; at program start, and after
+// ResetOptionsModule, one profile with the defaults.
+#define OMBRIX_PROFILE_LIST(X)                               \
+    X(QList<OptionProfile>, gopOpts, {OptionProfile{}}, "") \
+    X(int16_t, gnOpt, 0, "Option Profile=")                 \
+    X(int16_t, gnOptMax, 0, " (max=")
+
+struct ProfileList {
+#define OMBRIX_MEMBER(type, name, start, label) type name = start;
+    OMBRIX_PROFILE_LIST(OMBRIX_MEMBER)
+#undef OMBRIX_MEMBER
+};
+extern ProfileList gProfiles;
+
+#define OMBRIX_ALIAS(type, name, start, label) inline type& name = gProfiles.name;
+OMBRIX_PROFILE_LIST(OMBRIX_ALIAS)
+#undef OMBRIX_ALIAS
 
 // The current option profile, gopOpts(gnOpt).
 inline OptionProfile& CurOpts() { return gopOpts[gnOpt]; }
@@ -144,6 +142,7 @@ inline bool DebugOn() { return gopOpts.constData()[gnOpt].bDebug; }
 const ControlProfile* ActiveControlProfile();
 
 void InitControlProfiles(QList<ControlProfile>& list);
+// Puts the defaults in the entry.
 void InitOptionProfile(OptionProfile& entry);
 
 // One profile, index 0, with the defaults: the program-start state, and

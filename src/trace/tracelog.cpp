@@ -2,7 +2,6 @@
 // handle), so a crash leaves the trace up to its last record.
 #include "trace/tracelog.h"
 
-#include <cerrno>
 #include <charconv>
 #include <unistd.h>
 
@@ -21,17 +20,7 @@ const QString& kBarLine = kTraceBarLine;
 
 bool WriteRaw(const QByteArray& bytes)
 {
-    if (gLogFd < 0) return false;
-    const char* data = bytes.constData();
-    qsizetype size = bytes.size();
-    while (size > 0) {
-        const ssize_t n = ::write(gLogFd, data, size_t(size));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= n;
-    }
-    return true;
+    return gLogFd >= 0 && WriteAll(gLogFd, bytes.constData(), bytes.size());
 }
 
 void AppendLine(QByteArray& out, const QString& line)

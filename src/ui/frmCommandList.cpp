@@ -61,8 +61,9 @@ const KeyBoxInfo kKeyBoxInfo[frmCommandList::kKeyBoxes] = {
      QT_TRANSLATE_NOOP("frmCommandList", "Select or type a key to wait until end of level"), 3, 0},
 };
 
-// The row of the binding table that box i shows.
-constexpr auto kBoxBinding = [] {
+// The row of the binding table that box i shows (every box shows one).
+static_assert(frmCommandList::kKeyBoxes == kKeyBoxCount);
+const auto kBoxBinding = [] {
     std::array<int, frmCommandList::kKeyBoxes> rows{};
     rows.fill(-1);
     for (int row = 0; row < kBindingCount; ++row) {
@@ -70,8 +71,6 @@ constexpr auto kBoxBinding = [] {
     }
     return rows;
 }();
-static_assert(std::ranges::none_of(kBoxBinding, [](int row) { return row < 0; }),
-              "every key box shows a binding");
 
 // The order in which a profile's keys are put into the boxes.
 constexpr int kFillOrder[frmCommandList::kKeyBoxes] = {8, 9, 6, 3, 2, 1, 4, 7, 5, 10, 0};
@@ -214,9 +213,13 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
     grid->addLayout(profileButtons, 0, 4, 1, 2);
     grid->setRowMinimumHeight(1, 6);
 
+    // The boxes keep the keypad's places in a window mirrored right to
+    // left, as the map keeps its own: Up/Left stays on the left. Each label
+    // still reads before its box.
+    const bool bMirrored = layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < kKeyBoxes; ++i) {
         const int row = kKeyBoxInfo[i].row + 2;
-        const int col = kKeyBoxInfo[i].col * 2;
+        const int col = (bMirrored ? 2 - kKeyBoxInfo[i].col : kKeyBoxInfo[i].col) * 2;
         grid->addWidget(lblKey[i], row, col);
         grid->addWidget(cmbKey[i], row, col + 1);
     }

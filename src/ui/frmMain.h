@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
@@ -159,9 +160,14 @@ private:
     QAction* MakeItem(QMenu* menu, const char* name, const QString& caption);
     QAction* MakeArrayItem(QMenu* menu, const char* name, int index, const QString& caption);
     QMenu* MakeMenu(QMenu* parent, const char* name, const QString& caption);
+    // Once a menu of the bar has closed and no other menu opened in its
+    // place, the bar stops taking the keys, so the next key is the game's.
+    void LeaveMenuBarKeyboardMode();
     QLabel* StatusLabelWidget(StatusLabel label) const;
     QAction* MenuItemAction(MenuItem item, int16_t index) const;
     bool IsOwnWidget(QObject* obj) const;
+    // A key of the review cursor: handed to the announcer, true when taken.
+    bool ReviewKey(const QKeyEvent& key);
 
     std::unique_ptr<SoundOutput> m_mmcSound;
     QWidget* m_central = nullptr;
@@ -195,6 +201,9 @@ private:
     QAction* m_menMarkDL = nullptr;
 
     QPointer<frmHelp> m_help;
+    // The widget that had the keyboard focus when the menu bar took it.
+    QPointer<QWidget> m_focusBeforeMenuBar;
+    QMetaObject::Connection m_focusWatch;  // keeps m_focusBeforeMenuBar
     Announcer* m_announcer = nullptr;
     std::function<void()> m_endAction;
     int m_windowWidthTw = 0;

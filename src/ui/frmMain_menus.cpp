@@ -1,8 +1,10 @@
 // The main window's menu bar: every item with its caption, access key,
 // shortcut, tick and enabled and visible state, and its command.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "session/debugmenu.h"
 #include "state/profiles.h"
@@ -14,7 +16,28 @@ QMenu* frmMain::MakeMenu(QMenu* parent, const char* name, const QString& caption
     QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    // A menu of the bar that Escape closes hands the bar the keyboard focus
+    // once it is gone, with its title highlighted, so that the next letter
+    // would open the menu of that access key. That is undone after the
+    // menu has gone, whichever way it closed.
+    if (!parent)
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &frmMain::LeaveMenuBarKeyboardMode); });
     return menu;
+}
+
+void frmMain::LeaveMenuBarKeyboardMode()
+{
+    // Moving along the bar with the arrow keys closes one menu and opens the
+    // next: the bar is still in use.
+    if (QApplication::activePopupWidget()) return;
+    // The bar leaves its keyboard navigation as it loses the focus, and the
+    // keys go where they went before the menu opened.
+    if (!menuBar()->hasFocus()) return;
+    if (m_focusBeforeMenuBar && m_focusBeforeMenuBar->window() == this)
+        m_focusBeforeMenuBar->setFocus(Qt::MenuBarFocusReason);
+    else
+        menuBar()->clearFocus();
 }
 
 QAction* frmMain::MakeItem(QMenu* menu, const char* name, const QString& caption)
@@ -44,6 +67,9 @@ void frmMain::ConnectMenuCommand(QAction* item, std::function<void()> command)
 
 void frmMain::BuildMenus()
 {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == menuBar() && old != menuBar()) m_focusBeforeMenuBar = old;
+    });
     auto separator = [](QMenu* menu, const char* name) {
         QAction* s = menu->addSeparator();
         s->setObjectName(QString::fromLatin1(name));

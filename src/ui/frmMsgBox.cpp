@@ -126,9 +126,14 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
                             PxToTwips(std::ceil(titlePx)), mainWidthTw, wrappedHeight, nButtons, titleBarTw,
                             PxToTwips(DialogScreenArea(this).width()));
 
+    // Right to left the box is laid out mirrored.
+    const int clientWidth = TwipsToPx(m_layout.boxWidth - kFrameWidth);
+    const Qt::LayoutDirection direction = layoutDirection();
     m_lblMesg->setWordWrap(m_layout.wrap);
-    m_lblMesg->setGeometry(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight));
-    m_lblTitleTest->setGeometry(TwipsRect(kLeft, 480, PxToTwips(std::ceil(titlePx)), PxToTwips(fm.height())));
+    m_lblMesg->setGeometry(
+        ForDirection(TwipsRect(kLeft, kTop, m_layout.mesgWidth, m_layout.mesgHeight), clientWidth, direction));
+    m_lblTitleTest->setGeometry(ForDirection(
+        TwipsRect(kLeft, 480, PxToTwips(std::ceil(titlePx)), PxToTwips(fm.height())), clientWidth, direction));
 
     QPushButton* ok = MakeButton("cmdOK", tr("&Ok"), kAnswerOk);
     QPushButton* cancel = MakeButton("cmdCancel", tr("&Cancel"), kAnswerCancel);
@@ -154,7 +159,8 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szMesg, 
     for (QPushButton* b : {ok, cancel, yes, no}) b->setVisible(m_shown.contains(b));
     for (int i = 0; i < m_shown.size(); ++i) {
         const double left = i == 0 ? m_layout.button1Left : m_layout.button2Left;
-        m_shown[i]->setGeometry(TwipsRect(left, m_layout.buttonTop, kButtonWidth, kButtonHeight));
+        m_shown[i]->setGeometry(
+            ForDirection(TwipsRect(left, m_layout.buttonTop, kButtonWidth, kButtonHeight), clientWidth, direction));
     }
     if (m_default) {
         m_default->setDefault(true);

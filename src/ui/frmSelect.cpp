@@ -13,15 +13,16 @@
 #include "state/profiles.h"
 #include "screen/seam.h"
 
-bool gbRet = false;
-QString gszSelect;
-int16_t gnSelIndex = -1;
+SelectResults gSelectResults;
+
+void ResetSelectResults()
+{
+    gSelectResults = SelectResults{};
+}
 
 frmSelect::frmSelect(QWidget* owner) : QDialog(owner)
 {
-    gbRet = false;
-    gszSelect.clear();
-    gnSelIndex = -1;
+    ResetSelectResults();
 
     setObjectName(QStringLiteral("frmSelect"));
     // Its title comes from the caller ("Save Control Profile As"); the

@@ -11,12 +11,22 @@
 class QComboBox;
 class QPushButton;
 
-// On when the dialog was closed with OK.
-extern bool gbRet;
-// The chosen or typed text.
-extern QString gszSelect;
-// The list position of the chosen entry, or -1 when the text matches none.
-extern int16_t gnSelIndex;
+// The dialog's answer, with its values before any choice. gbRet is on
+// when the dialog was closed with OK; gszSelect is the chosen or typed
+// text; gnSelIndex the list position of the chosen entry, or -1 when the
+// text matches none. Each is reached by its own name.
+struct SelectResults {
+    bool gbRet = false;
+    QString gszSelect;
+    int16_t gnSelIndex = -1;
+};
+extern SelectResults gSelectResults;
+inline bool& gbRet = gSelectResults.gbRet;
+inline QString& gszSelect = gSelectResults.gszSelect;
+inline int16_t& gnSelIndex = gSelectResults.gnSelIndex;
+
+// Puts the three results back to their values before any choice.
+void ResetSelectResults();
 
 class frmSelect : public QDialog {
     Q_OBJECT

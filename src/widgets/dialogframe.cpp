@@ -1,4 +1,5 @@
 #include "widgets/dialogframe.h"
+#include "widgets/windowstate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -202,7 +203,20 @@ QRect DialogScreenArea(const QWidget* dialog)
     if (!main && dialog && dialog->parentWidget()) main = dialog->parentWidget()->window();
     const QScreen* s = main ? main->screen() : nullptr;
     if (!s) s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    return UsableArea(s);
+}
+
+QSize DialogRoom(const QWidget* dialog)
+{
+    const QRect area = DialogScreenArea(dialog);
+    if (!area.isValid()) return {};
+    QMargins frame(4, TitleBarHeight(), 4, 4);
+    if (const QWindow* w = dialog ? dialog->windowHandle() : nullptr;
+        w && w->isVisible() && !w->frameMargins().isNull())
+        frame = w->frameMargins();
+    // Wayland's title bars are the toolkit's own, drawn inside the window.
+    if (DrawsOwnDialogTitleBar()) frame.setTop(std::max(frame.top(), TitleBarHeight() + 4));
+    return QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
 }
 
 void PlaceOverMainWindow(QWidget* dialog)

@@ -39,6 +39,10 @@ QWidget* MainWindowOf(const QWidget* dialog);
 // main window's, else the primary screen's.
 QRect DialogScreenArea(const QWidget* dialog);
 
+// The largest client size a dialog can have on the screen it opens on:
+// the available area less the frame and title bar a window manager adds.
+QSize DialogRoom(const QWidget* dialog);
+
 // Centres a dialog over the main window (or the screen, before the main
 // window shows) and keeps it, frame and title bar included, inside the
 // screen's available area; a dialog taller or wider than the area is made

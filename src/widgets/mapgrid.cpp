@@ -17,6 +17,9 @@ MapGrid::MapGrid(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The map never mirrors: row 1, column 1 stays at the top left under a
+    // right-to-left language too.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void MapGrid::SetCols(int cols)

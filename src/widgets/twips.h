@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QRectF>
+#include <Qt>
 #include <cmath>
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -30,4 +31,13 @@ inline QRect TwipsRect(double left, double top, double width, double height)
 inline QRect ScaledTwipsRect(const QRectF& twips, double scale)
 {
     return TwipsRect(twips.x() * scale, twips.y() * scale, twips.width() * scale, twips.height() * scale);
+}
+
+// A rectangle laid out from the left edge of a parent `parentWidth` wide,
+// as it stands in a window of that direction: mirrored (x' = width - x - w)
+// right to left, as it is left to right. The twips stay the design's.
+inline QRect ForDirection(const QRect& rect, int parentWidth, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft) return rect;
+    return QRect(parentWidth - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
 }

@@ -76,6 +76,26 @@ bool SaveWindowPlacement(const WindowPlacement& placement)
     return s.status() == QSettings::NoError;
 }
 
+int LoadSpeechVerbosity()
+{
+    const QString path = WindowSettingsPath();
+    if (!QFileInfo::exists(path)) return 0;
+    QSettings s(path, QSettings::IniFormat);
+    bool ok = false;
+    const int v = s.value(QStringLiteral("speech/verbosity")).toInt(&ok);
+    return ok && v >= 0 && v <= 2 ? v : 0;
+}
+
+bool SaveSpeechVerbosity(int verbosity)
+{
+    const QString path = WindowSettingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(QStringLiteral("speech/verbosity"), verbosity);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 bool LiesOnAScreen(const QRect& area, const QList<QRect>& screens)
 {
     const QPoint grip(area.x() + area.width() / 2, area.y());
@@ -132,6 +152,19 @@ QRect FitToArea(const QRect& normal, const QRect& available, const QMargins& fra
     r.moveLeft(std::max(minX, std::min(r.left(), maxX)));
     r.moveTop(std::max(minY, std::min(r.top(), maxY)));
     return r;
+}
+
+QRect UsableArea(const QRect& available, const QRect& geometry, const QString& platformName)
+{
+    if (!platformName.startsWith(QLatin1String("wayland")) || available != geometry) return available;
+    if (available.height() <= 2 * kShellPanelAllowance) return available;
+    return available.adjusted(0, kShellPanelAllowance, 0, 0);
+}
+
+QRect UsableArea(const QScreen* screen)
+{
+    if (!screen) return QRect();
+    return UsableArea(screen->availableGeometry(), screen->geometry(), QGuiApplication::platformName());
 }
 
 QScreen* ScreenFor(const QRect& area)

@@ -33,6 +33,11 @@ WindowPlacement LoadWindowPlacement();
 // goes on with the window as it is).
 bool SaveWindowPlacement(const WindowPlacement& placement);
 
+// How much the screen reader's announcements say (0 terse, 1 normal, 2
+// full), kept in the same file; 0 when nothing is kept.
+int LoadSpeechVerbosity();
+bool SaveSpeechVerbosity(int verbosity);
+
 // A remembered area lies on a screen when the middle of its top edge, where
 // the title bar is grabbed, lies on one of the screens.
 bool LiesOnAScreen(const QRect& area, const QList<QRect>& screens);
@@ -46,6 +51,18 @@ WindowPlacement PlacementOf(const QWidget* window);
 // Below this display scale the strip's text is no longer readable; the
 // window is never drawn smaller.
 constexpr double kMinDisplayScale = 0.6;
+
+// A Wayland compositor tells its clients nothing of the panels and bars it
+// draws: the available area is the whole output. There the area a window
+// can have leaves room for one shell panel (weston's and GNOME's bar at the
+// top, Plasma's panel, all at most kShellPanelAllowance high). Where the
+// platform tells the work area (X11), or on any other platform, the
+// available area is used as it is.
+constexpr int kShellPanelAllowance = 48;
+QRect UsableArea(const QRect& available, const QRect& geometry, const QString& platformName);
+// The same for a screen, on the running platform.
+class QScreen;
+QRect UsableArea(const QScreen* screen);
 
 // The largest display scale, at most `ceiling`, at which a client area of
 // designClient pixels at scale 1 fits the available area of a screen

@@ -8,6 +8,7 @@
 #include "session/statedump.h"
 #include "state/gamestate.h"
 #include "state/profiles.h"
+#include "ui/frmSelect.h"
 
 void ResetAllModules(GameView* view)
 {
@@ -15,8 +16,9 @@ void ResetAllModules(GameView* view)
     InstallView(view);
     InstallStateDump();
     ResetOptionsModule();
-    ResetEngineState();  // after the options: it reads the starting site
+    ResetEngineState();
     ResetSession();
     ResetScoreModule();
     ResetHighScores();
+    ResetSelectResults();
 }
