@@ -136,7 +136,7 @@
         <translation>कोई गेम नहीं चल रहा: F2 से नया गेम शुरू होता है</translation>
     </message>
     <message>
-        <source>Can't move there</source>
+        <source>Can&apos;t move there</source>
         <translation>वहाँ नहीं जा सकती</translation>
     </message>
     <message>
@@ -166,10 +166,6 @@
     <message>
         <source>No command on this key</source>
         <translation>इस कुंजी पर कोई कमांड नहीं</translation>
-    </message>
-    <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 वायरस आपस में टकराए</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>पंक्ति %1 कॉलम %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>नज़दीकी %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>रास्ता बंद</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>लिंक नहीं हुआ, टाइम आउट</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>%1 पर लिंक</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>पावर-अप नहीं</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>कोई कमांड नहीं</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>टक्कर %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>वायरस मरा</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 वायरस मरे</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>अतिरिक्त रीकनेक्ट</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>साइट %1 साफ़</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>मर गई, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>गेम ओवर</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>नया गेम</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>नई साइट, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>लैग टाइम आउट</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>लैग %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 वायरस आपस में टकराए, जगह: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>ऊपरी किनारा</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>निचला किनारा</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>बायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>दायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 वायरस: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>कोई संक्रमित खाना नहीं</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 संक्रमित खाने: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Num Lock चालू हो तो न्यूमेरिक कीपैड गेम चलाता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>किनारा, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>वाणी: संक्षिप्त</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>वाणी: सामान्य</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>वाणी: पूर्ण</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,7 +467,7 @@ webmaster lists and debug log in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
   -h, --help     show this help and exit
   -V, --version  show the version and exit
 
-Qt's own options, such as -platform, are accepted too.
+Qt&apos;s own options, such as -platform, are accepted too.
 F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>उपयोग: ombrix [--help | --version]
@@ -646,7 +778,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>Ombrix सहायता</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game's folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game&apos;s folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;सहायता फ़ाइल नहीं मिली&lt;/h2&gt;&lt;p&gt;सहायता फ़ाइल &lt;b&gt;%1&lt;/b&gt; गेम के फ़ोल्डर %2 में होनी चाहिए।&lt;/p&gt;&lt;p&gt;गेम को उसके लॉन्चर &lt;tt&gt;ombrix&lt;/tt&gt; से शुरू करने पर वह वहाँ लिंक हो जाती है।&lt;/p&gt;</translation>
     </message>
 </context>
@@ -750,11 +882,15 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     </message>
     <message>
         <source>You made the list: type your name, then press Enter and Done</source>
-        <translation>सूची में आपकी जगह बन गई: अपना नाम लिखें, फिर Enter दबाएँ और 'हो गया'</translation>
+        <translation>सूची में आपकी जगह बन गई: अपना नाम लिखें, फिर Enter दबाएँ और &apos;हो गया&apos;</translation>
     </message>
     <message>
         <source>Name in place %1</source>
         <translation>स्थान %1 पर नाम</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 स्थान %2 पर सहेजा गया</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1311,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>आप एक ऑम्ब्रिक्स से संक्रमित हो गई हैं! बैकअप से आत्मा को रीस्टोर करने की कोशिश की जा रही है।</translation>
     </message>
     <message>
-        <source>Walked right into that one, didn't you?</source>
+        <source>Walked right into that one, didn&apos;t you?</source>
         <translation>सीधे उसी में जा घुसीं, है ना?</translation>
     </message>
     <message>
@@ -1355,16 +1491,16 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>आपकी मौजूदा कंट्रोल सेटिंग स्थायी प्रोफ़ाइल के रूप में सहेजी नहीं गई है और अगली बार Ombrix शुरू करने पर उपलब्ध नहीं होगी।</translation>
     </message>
     <message>
-        <source>Do you wish to save them now?  (Click 'yes' to create a new control profile or 'no' to continue playing with your temporary settings.)</source>
-        <translation>क्या इसे अभी सहेजना है?  (नई कंट्रोल प्रोफ़ाइल बनाने के लिए 'हाँ' पर क्लिक करें, या अस्थायी सेटिंग के साथ खेलते रहने के लिए 'नहीं' पर।)</translation>
+        <source>Do you wish to save them now?  (Click &apos;yes&apos; to create a new control profile or &apos;no&apos; to continue playing with your temporary settings.)</source>
+        <translation>क्या इसे अभी सहेजना है?  (नई कंट्रोल प्रोफ़ाइल बनाने के लिए &apos;हाँ&apos; पर क्लिक करें, या अस्थायी सेटिंग के साथ खेलते रहने के लिए &apos;नहीं&apos; पर।)</translation>
     </message>
     <message>
         <source>Tansy (the mouse character which is you) is controlled entirely by the keyboard.  Included on the controls window is the complete set of commands used to control Tansy and their current settings.  Change the key mappings for those commands by selecting the appropriate command with the mouse and then either pressing the desired key or selecting from the dropdown list to use one of the available special keys.</source>
         <translation>टैंसी (वह चुहिया, जो आप खुद हैं) पूरी तरह कीबोर्ड से चलती है।  कंट्रोल्स विंडो में टैंसी को चलाने की सभी कमांड और उनकी मौजूदा कुंजियाँ दी गई हैं।  किसी कमांड की कुंजी बदलने के लिए माउस से वह कमांड चुनें और फिर मनचाही कुंजी दबाएँ, या ड्रॉपडाउन सूची से कोई खास कुंजी चुनें।</translation>
     </message>
     <message>
-        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the 'Save Profile' button so that it can be easilly recalled by later games.</source>
-        <translation>आप विंडो के ऊपरी बाएँ कोने की सूची से कोई डिफ़ॉल्ट कंट्रोल प्रोफ़ाइल चुन सकती हैं या अपनी खुद की कंट्रोल प्रोफ़ाइल बना सकती हैं।  अपनी प्रोफ़ाइल 'प्रोफ़ाइल सहेजें' बटन से सहेजें, ताकि अगले गेम में उसे आसानी से फिर लाया जा सके।</translation>
+        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
+        <translation>आप विंडो के ऊपरी बाएँ कोने की सूची से कोई डिफ़ॉल्ट कंट्रोल प्रोफ़ाइल चुन सकती हैं या अपनी खुद की कंट्रोल प्रोफ़ाइल बना सकती हैं।  अपनी प्रोफ़ाइल &apos;प्रोफ़ाइल सहेजें&apos; बटन से सहेजें, ताकि अगले गेम में उसे आसानी से फिर लाया जा सके।</translation>
     </message>
     <message>
         <source>Refer to the Ombrix help file for more information about the games commands and how to play Ombrix.</source>
@@ -1375,8 +1511,8 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>आपने कुछ नहीं चुना है।</translation>
     </message>
     <message>
-        <source>Please type your selection or choose a selection from the list.  Click 'Cancel' to abort.</source>
-        <translation>कृपया अपना चुनाव लिखें या सूची से कुछ चुनें।  छोड़ने के लिए 'रद्द करें' पर क्लिक करें।</translation>
+        <source>Please type your selection or choose a selection from the list.  Click &apos;Cancel&apos; to abort.</source>
+        <translation>कृपया अपना चुनाव लिखें या सूची से कुछ चुनें।  छोड़ने के लिए &apos;रद्द करें&apos; पर क्लिक करें।</translation>
     </message>
     <message>
         <source>You cannot use a profile name reserved for the default configurations.</source>
@@ -1387,15 +1523,15 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>कृपया कोई दूसरा प्रोफ़ाइल नाम चुनें।</translation>
     </message>
     <message>
-        <source>(Click 'No' to choose a different profile name to save as)</source>
-        <translation>(किसी दूसरे प्रोफ़ाइल नाम से सहेजने के लिए 'नहीं' पर क्लिक करें)</translation>
+        <source>(Click &apos;No&apos; to choose a different profile name to save as)</source>
+        <translation>(किसी दूसरे प्रोफ़ाइल नाम से सहेजने के लिए &apos;नहीं&apos; पर क्लिक करें)</translation>
     </message>
     <message>
         <source>Written by: the Ombrix developers</source>
         <translation>लेखक: Ombrix डेवलपर</translation>
     </message>
     <message>
-        <source>The source and the latest version come with the Ombrix project's source tree.</source>
+        <source>The source and the latest version come with the Ombrix project&apos;s source tree.</source>
         <translation>सोर्स कोड और नवीनतम संस्करण Ombrix प्रोजेक्ट के सोर्स ट्री के साथ आते हैं।</translation>
     </message>
     <message>
@@ -1403,7 +1539,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>Qt, eSpeak NG, SoX, LAME और libmpg123 के निर्माताओं का धन्यवाद,</translation>
     </message>
     <message>
-        <source>and to everyone who plays Tansy's game.</source>
+        <source>and to everyone who plays Tansy&apos;s game.</source>
         <translation>और टैंसी का गेम खेलने वाले हर किसी का।</translation>
     </message>
     <message>
@@ -1512,8 +1648,8 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <translation>क्या सचमुच आपकी मौजूदा प्रोफ़ाइल %1 ओवरराइट कर दी जाए?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the '%1' control profile?</source>
-        <translation>क्या सचमुच '%1' कंट्रोल प्रोफ़ाइल हटा दी जाए?</translation>
+        <source>Are you sure you want to delete the &apos;%1&apos; control profile?</source>
+        <translation>क्या सचमुच &apos;%1&apos; कंट्रोल प्रोफ़ाइल हटा दी जाए?</translation>
     </message>
     <message>
         <source>Version %1</source>
