@@ -136,7 +136,7 @@
         <translation>Er loopt geen spel: F2 start een nieuw spel</translation>
     </message>
     <message>
-        <source>Can't move there</source>
+        <source>Can&apos;t move there</source>
         <translation>Daar kan ze niet heen</translation>
     </message>
     <message>
@@ -166,10 +166,6 @@
     <message>
         <source>No command on this key</source>
         <translation>Geen commando op deze toets</translation>
-    </message>
-    <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virussen botsten</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>rij %1 kolom %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>dichtstbij %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Geblokkeerd</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link geweigerd, time-out</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link naar %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Geen power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Geen commando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>botsing %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus gestorven</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virussen gestorven</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>extra reconnect</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>site %1 opgeschoond</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>dood, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nieuw spel</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nieuwe site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag in time-out</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virussen botsten: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bovenrand</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>onderrand</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>linkerrand</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>rechterrand</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>virussen: %1; %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>geen geïnfecteerd vakje</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>geïnfecteerde vakjes: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Met Num Lock aan speelt het numerieke toetsenblok; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>rand, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Spraak beknopt</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Spraak normaal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Spraak volledig</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,7 +467,7 @@ webmaster lists and debug log in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
   -h, --help     show this help and exit
   -V, --version  show the version and exit
 
-Qt's own options, such as -platform, are accepted too.
+Qt&apos;s own options, such as -platform, are accepted too.
 F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>Gebruik: ombrix [--help | --version]
@@ -350,7 +482,7 @@ webmasterlijsten en debuglog in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
   -h, --help     toon deze hulp en stop
   -V, --version  toon de versie en stop
 
-Qt's eigen opties, zoals -platform, worden ook geaccepteerd.
+Qt&apos;s eigen opties, zoals -platform, worden ook geaccepteerd.
 F1 in het spel opent de volledige help; zie ook ombrix(6).
 </translation>
     </message>
@@ -646,7 +778,7 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Ombrix-help</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game's folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game&apos;s folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Helpbestand niet gevonden&lt;/h2&gt;&lt;p&gt;Het helpbestand &lt;b&gt;%1&lt;/b&gt; hoort in de map van het spel te staan, %2.&lt;/p&gt;&lt;p&gt;Als je het spel start met zijn starter, &lt;tt&gt;ombrix&lt;/tt&gt;, wordt het daar gelinkt.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -755,6 +887,10 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Naam op plaats %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 opgeslagen op plaats %2</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1311,7 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Je bent besmet door een ombrix! We proberen je ziel terug te zetten uit de back-up.</translation>
     </message>
     <message>
-        <source>Walked right into that one, didn't you?</source>
+        <source>Walked right into that one, didn&apos;t you?</source>
         <translation>Daar liep je recht in, hè?</translation>
     </message>
     <message>
@@ -1355,28 +1491,28 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Je huidige besturing is niet als vast profiel opgeslagen en is er niet meer als je Ombrix de volgende keer start.</translation>
     </message>
     <message>
-        <source>Do you wish to save them now?  (Click 'yes' to create a new control profile or 'no' to continue playing with your temporary settings.)</source>
-        <translation>Wil je die nu opslaan?  (Klik op 'Ja' om een nieuw besturingsprofiel te maken of op 'Nee' om verder te spelen met je tijdelijke toetsen.)</translation>
+        <source>Do you wish to save them now?  (Click &apos;yes&apos; to create a new control profile or &apos;no&apos; to continue playing with your temporary settings.)</source>
+        <translation>Wil je die nu opslaan?  (Klik op &apos;Ja&apos; om een nieuw besturingsprofiel te maken of op &apos;Nee&apos; om verder te spelen met je tijdelijke toetsen.)</translation>
     </message>
     <message>
         <source>Tansy (the mouse character which is you) is controlled entirely by the keyboard.  Included on the controls window is the complete set of commands used to control Tansy and their current settings.  Change the key mappings for those commands by selecting the appropriate command with the mouse and then either pressing the desired key or selecting from the dropdown list to use one of the available special keys.</source>
-        <translation>Tansy (het muisje, dat ben jij) bestuur je helemaal met het toetsenbord.  In het besturingsvenster staan alle commando's waarmee je Tansy bestuurt, met hun huidige toetsen.  Om de toets van een commando te wijzigen, klik je het commando aan met de muis en druk je daarna op de gewenste toets, of kies je een van de speciale toetsen uit de lijst.</translation>
+        <translation>Tansy (het muisje, dat ben jij) bestuur je helemaal met het toetsenbord.  In het besturingsvenster staan alle commando&apos;s waarmee je Tansy bestuurt, met hun huidige toetsen.  Om de toets van een commando te wijzigen, klik je het commando aan met de muis en druk je daarna op de gewenste toets, of kies je een van de speciale toetsen uit de lijst.</translation>
     </message>
     <message>
-        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the 'Save Profile' button so that it can be easilly recalled by later games.</source>
-        <translation>Je kunt linksboven in het venster een van de standaardprofielen kiezen of een eigen besturingsprofiel maken.  Eigen profielen sla je op met de knop 'Profiel opslaan', zodat je ze in latere spellen makkelijk terughaalt.</translation>
+        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
+        <translation>Je kunt linksboven in het venster een van de standaardprofielen kiezen of een eigen besturingsprofiel maken.  Eigen profielen sla je op met de knop &apos;Profiel opslaan&apos;, zodat je ze in latere spellen makkelijk terughaalt.</translation>
     </message>
     <message>
         <source>Refer to the Ombrix help file for more information about the games commands and how to play Ombrix.</source>
-        <translation>In de Ombrix-help lees je meer over de commando's van het spel en hoe je Ombrix speelt.</translation>
+        <translation>In de Ombrix-help lees je meer over de commando&apos;s van het spel en hoe je Ombrix speelt.</translation>
     </message>
     <message>
         <source>You have not made any selection.</source>
         <translation>Je hebt niets gekozen.</translation>
     </message>
     <message>
-        <source>Please type your selection or choose a selection from the list.  Click 'Cancel' to abort.</source>
-        <translation>Typ je keuze of kies iets uit de lijst.  Klik op 'Annuleren' om te stoppen.</translation>
+        <source>Please type your selection or choose a selection from the list.  Click &apos;Cancel&apos; to abort.</source>
+        <translation>Typ je keuze of kies iets uit de lijst.  Klik op &apos;Annuleren&apos; om te stoppen.</translation>
     </message>
     <message>
         <source>You cannot use a profile name reserved for the default configurations.</source>
@@ -1387,15 +1523,15 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Kies een andere profielnaam.</translation>
     </message>
     <message>
-        <source>(Click 'No' to choose a different profile name to save as)</source>
-        <translation>(Klik op 'Nee' om onder een andere profielnaam op te slaan)</translation>
+        <source>(Click &apos;No&apos; to choose a different profile name to save as)</source>
+        <translation>(Klik op &apos;Nee&apos; om onder een andere profielnaam op te slaan)</translation>
     </message>
     <message>
         <source>Written by: the Ombrix developers</source>
         <translation>Geschreven door: de Ombrix-ontwikkelaars</translation>
     </message>
     <message>
-        <source>The source and the latest version come with the Ombrix project's source tree.</source>
+        <source>The source and the latest version come with the Ombrix project&apos;s source tree.</source>
         <translation>De broncode en de nieuwste versie zitten in de broncodeboom van het Ombrix-project.</translation>
     </message>
     <message>
@@ -1403,7 +1539,7 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Met dank aan de makers van Qt, eSpeak NG, SoX, LAME en libmpg123,</translation>
     </message>
     <message>
-        <source>and to everyone who plays Tansy's game.</source>
+        <source>and to everyone who plays Tansy&apos;s game.</source>
         <translation>en aan iedereen die het spel van Tansy speelt.</translation>
     </message>
     <message>
@@ -1512,8 +1648,8 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <translation>Weet je zeker dat je je bestaande profiel %1 wilt overschrijven?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the '%1' control profile?</source>
-        <translation>Weet je zeker dat je het besturingsprofiel '%1' wilt verwijderen?</translation>
+        <source>Are you sure you want to delete the &apos;%1&apos; control profile?</source>
+        <translation>Weet je zeker dat je het besturingsprofiel &apos;%1&apos; wilt verwijderen?</translation>
     </message>
     <message>
         <source>Version %1</source>
