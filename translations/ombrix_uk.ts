@@ -136,7 +136,7 @@
         <translation>Гру не запущено: F2 починає нову гру</translation>
     </message>
     <message>
-        <source>Can't move there</source>
+        <source>Can&apos;t move there</source>
         <translation>Туди не можна</translation>
     </message>
     <message>
@@ -166,10 +166,6 @@
     <message>
         <source>No command on this key</source>
         <translation>На цій клавіші немає команди</translation>
-    </message>
-    <message>
-        <source>%1 viruses crashed</source>
-        <translation>Вірусів зіткнулося: %1</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>рядок %1 стовпець %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>найближчий %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Не пройти</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Очікування</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Перехід відхилено, тайм-аут</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Перехід на %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Підсилень немає</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Немає команди</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>зіткнення %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>вірус загинув</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>вірусів загинуло: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>додатковий реконект</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>сайт %1 зачищено</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>загинула, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>гру завершено</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>нова гра</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>новий сайт, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>тайм-аут лагу</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>лаг: %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>Вірусів зіткнулося: %1; місце зіткнення: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>верхній край</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>нижній край</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>лівий край</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>правий край</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>вірусів: %1; %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>заражених клітинок немає</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>заражених клітинок: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Цифровий блок грає, коли Num Lock увімкнено; коли вимкнено, його забирає настільна розкладка екранного диктора. Докладніше — F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>край, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Мовлення стисле</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Мовлення звичайне</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Мовлення повне</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,7 +467,7 @@ webmaster lists and debug log in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
   -h, --help     show this help and exit
   -V, --version  show the version and exit
 
-Qt's own options, such as -platform, are accepted too.
+Qt&apos;s own options, such as -platform, are accepted too.
 F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>Використання: ombrix [--help | --version]
@@ -646,7 +778,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Довідка Ombrix</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game's folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game&apos;s folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Файл довідки не знайдено&lt;/h2&gt;&lt;p&gt;Файл довідки &lt;b&gt;%1&lt;/b&gt; має лежати в теці гри, %2.&lt;/p&gt;&lt;p&gt;Якщо запускати гру її запускачем, &lt;tt&gt;ombrix&lt;/tt&gt;, він з’явиться там як посилання.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -755,6 +887,10 @@ F1 у грі відкриває повну довідку; див. також om
     <message>
         <source>Name in place %1</source>
         <translation>Ім’я на місці %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1: збережено на місці %2</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1311,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Тебе заразив омбрікс! Пробуємо відновити душу з резервної копії.</translation>
     </message>
     <message>
-        <source>Walked right into that one, didn't you?</source>
+        <source>Walked right into that one, didn&apos;t you?</source>
         <translation>Сама ж туди й ускочила, еге ж?</translation>
     </message>
     <message>
@@ -1355,7 +1491,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Поточне керування не збережено як постійний профіль, тож наступного разу, коли запустиш Ombrix, його не буде.</translation>
     </message>
     <message>
-        <source>Do you wish to save them now?  (Click 'yes' to create a new control profile or 'no' to continue playing with your temporary settings.)</source>
+        <source>Do you wish to save them now?  (Click &apos;yes&apos; to create a new control profile or &apos;no&apos; to continue playing with your temporary settings.)</source>
         <translation>Зберегти його зараз?  (Натисни «Так», щоб створити новий профіль керування, або «Ні», щоб грати далі з тимчасовими клавішами.)</translation>
     </message>
     <message>
@@ -1363,7 +1499,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Тенсі (мишка, якою граєш ти) керується тільки з клавіатури.  У вікні «Керування» є всі команди для керування Тенсі та їхні поточні клавіші.  Щоб змінити клавішу команди, вибери команду мишею, а потім натисни потрібну клавішу або вибери одну зі спеціальних клавіш у розкривному списку.</translation>
     </message>
     <message>
-        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the 'Save Profile' button so that it can be easilly recalled by later games.</source>
+        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
         <translation>Можна вибрати один із типових профілів керування в списку вгорі ліворуч або створити власний профіль керування.  Власні профілі зберігаються кнопкою «Зберегти профіль», щоб у наступних іграх їх легко було повернути.</translation>
     </message>
     <message>
@@ -1375,7 +1511,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Ти нічого не вибрала.</translation>
     </message>
     <message>
-        <source>Please type your selection or choose a selection from the list.  Click 'Cancel' to abort.</source>
+        <source>Please type your selection or choose a selection from the list.  Click &apos;Cancel&apos; to abort.</source>
         <translation>Введи свій вибір або вибери зі списку.  Натисни «Скасувати», щоб відмовитися.</translation>
     </message>
     <message>
@@ -1387,7 +1523,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Вибери іншу назву профілю.</translation>
     </message>
     <message>
-        <source>(Click 'No' to choose a different profile name to save as)</source>
+        <source>(Click &apos;No&apos; to choose a different profile name to save as)</source>
         <translation>(Натисни «Ні», щоб зберегти під іншою назвою)</translation>
     </message>
     <message>
@@ -1395,7 +1531,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Автори: розробники Ombrix</translation>
     </message>
     <message>
-        <source>The source and the latest version come with the Ombrix project's source tree.</source>
+        <source>The source and the latest version come with the Ombrix project&apos;s source tree.</source>
         <translation>Початковий код і найновіша версія — у дереві коду проєкту Ombrix.</translation>
     </message>
     <message>
@@ -1403,7 +1539,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Дякуємо творцям Qt, eSpeak NG, SoX, LAME і libmpg123</translation>
     </message>
     <message>
-        <source>and to everyone who plays Tansy's game.</source>
+        <source>and to everyone who plays Tansy&apos;s game.</source>
         <translation>та всім, хто грає в гру Тенсі.</translation>
     </message>
     <message>
@@ -1515,7 +1651,7 @@ F1 у грі відкриває повну довідку; див. також om
         <translation>Справді перезаписати наявний профіль %1?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the '%1' control profile?</source>
+        <source>Are you sure you want to delete the &apos;%1&apos; control profile?</source>
         <translation>Справді видалити профіль керування «%1»?</translation>
     </message>
     <message>
