@@ -136,7 +136,7 @@
         <translation>Neběží žádná hra: F2 spustí novou</translation>
     </message>
     <message>
-        <source>Can't move there</source>
+        <source>Can&apos;t move there</source>
         <translation>Tam se nedostane</translation>
     </message>
     <message>
@@ -166,10 +166,6 @@
     <message>
         <source>No command on this key</source>
         <translation>Tato klávesa nemá žádný příkaz</translation>
-    </message>
-    <message>
-        <source>%1 viruses crashed</source>
-        <translation>Srazily se viry: %1</translation>
     </message>
     <message>
         <source>A virus died on an infected cell</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>řádek %1 sloupec %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>nejbližší %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Nejde to</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Čekání</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Skok odmítnut, timeout</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Skok na %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Žádná vylepšení</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Žádný příkaz</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>srážka %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus zahynul</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>zahynulé viry: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconnect navíc</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>web %1 vyčištěn</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>zahynula, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>konec hry</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nová hra</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nový web, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag v timeoutu</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag: %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>Srazily se viry: %1; místo srážky: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>horní okraj</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>dolní okraj</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>levý okraj</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>pravý okraj</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>viry: %1; %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>žádné zamořené políčko</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>zamořená políčka: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Numerický blok hraje se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>okraj, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Řeč stručná</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Řeč normální</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Řeč úplná</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -335,7 +467,7 @@ webmaster lists and debug log in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
   -h, --help     show this help and exit
   -V, --version  show the version and exit
 
-Qt's own options, such as -platform, are accepted too.
+Qt&apos;s own options, such as -platform, are accepted too.
 F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>Použití: ombrix [--help | --version]
@@ -645,7 +777,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Nápověda Ombrix</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game's folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game&apos;s folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Soubor nápovědy nenalezen&lt;/h2&gt;&lt;p&gt;Soubor nápovědy &lt;b&gt;%1&lt;/b&gt; má být ve složce hry, %2.&lt;/p&gt;&lt;p&gt;Když hru spustíš jejím spouštěčem &lt;tt&gt;ombrix&lt;/tt&gt;, odkáže ho tam.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -754,6 +886,10 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Jméno na %1. místě</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1: uloženo na %2. místě</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1310,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Nakazil tě ombrix! Zkoušíme obnovit duši ze zálohy.</translation>
     </message>
     <message>
-        <source>Walked right into that one, didn't you?</source>
+        <source>Walked right into that one, didn&apos;t you?</source>
         <translation>Tam jsi vlezla sama, co?</translation>
     </message>
     <message>
@@ -1354,7 +1490,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Současné ovládání není uložené jako trvalý profil a při příštím spuštění Ombrixu nebude k dispozici.</translation>
     </message>
     <message>
-        <source>Do you wish to save them now?  (Click 'yes' to create a new control profile or 'no' to continue playing with your temporary settings.)</source>
+        <source>Do you wish to save them now?  (Click &apos;yes&apos; to create a new control profile or &apos;no&apos; to continue playing with your temporary settings.)</source>
         <translation>Chceš ho teď uložit?  (Klikni na „Ano“ a vytvoř nový profil ovládání, nebo na „Ne“ a hraj dál s dočasnými klávesami.)</translation>
     </message>
     <message>
@@ -1362,7 +1498,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Tansy (myška, kterou jsi ty) se ovládá jen klávesnicí.  Okno Ovládání obsahuje všechny příkazy, kterými Tansy ovládáš, i jejich současné klávesy.  Klávesu příkazu změníš tak, že příkaz vybereš myší a pak stiskneš požadovanou klávesu, nebo vybereš některou ze zvláštních kláves z rozbalovacího seznamu.</translation>
     </message>
     <message>
-        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the 'Save Profile' button so that it can be easilly recalled by later games.</source>
+        <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
         <translation>V seznamu vlevo nahoře v okně si můžeš vybrat jeden z výchozích profilů ovládání, nebo si vytvořit vlastní profil ovládání.  Vlastní profily ulož tlačítkem „Uložit profil“, abys je v dalších hrách snadno znovu použila.</translation>
     </message>
     <message>
@@ -1374,7 +1510,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Nic jsi nevybrala.</translation>
     </message>
     <message>
-        <source>Please type your selection or choose a selection from the list.  Click 'Cancel' to abort.</source>
+        <source>Please type your selection or choose a selection from the list.  Click &apos;Cancel&apos; to abort.</source>
         <translation>Napiš svou volbu nebo ji vyber ze seznamu.  Kliknutím na „Zrušit“ akci zrušíš.</translation>
     </message>
     <message>
@@ -1386,7 +1522,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Vyber prosím jiný název profilu.</translation>
     </message>
     <message>
-        <source>(Click 'No' to choose a different profile name to save as)</source>
+        <source>(Click &apos;No&apos; to choose a different profile name to save as)</source>
         <translation>(Klikni na „Ne“ a ulož profil pod jiným názvem)</translation>
     </message>
     <message>
@@ -1394,7 +1530,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Napsali: vývojáři Ombrixu</translation>
     </message>
     <message>
-        <source>The source and the latest version come with the Ombrix project's source tree.</source>
+        <source>The source and the latest version come with the Ombrix project&apos;s source tree.</source>
         <translation>Zdrojový kód a nejnovější verze jsou ve stromu zdrojů projektu Ombrix.</translation>
     </message>
     <message>
@@ -1402,7 +1538,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Díky tvůrcům Qt, eSpeak NG, SoX, LAME a libmpg123</translation>
     </message>
     <message>
-        <source>and to everyone who plays Tansy's game.</source>
+        <source>and to everyone who plays Tansy&apos;s game.</source>
         <translation>a všem, kdo hrají hru s Tansy.</translation>
     </message>
     <message>
@@ -1514,7 +1650,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <translation>Opravdu chceš přepsat svůj stávající profil %1?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the '%1' control profile?</source>
+        <source>Are you sure you want to delete the &apos;%1&apos; control profile?</source>
         <translation>Opravdu chceš smazat profil ovládání „%1“?</translation>
     </message>
     <message>
