@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>besuchte Sites %1</translation>
+        <translation>geschaffte Sites %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
+        <translation>Der Ziffernblock steuert das Spiel, wenn die Num-Taste eingeschaltet ist; sonst belegt ihn der Screenreader mit seiner Desktop-Belegung. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -485,6 +485,35 @@ Webmaster-Listen und das Debug-Protokoll in ${XDG_DATA_HOME:-~/.local/share}/omb
 Qts eigene Optionen wie -platform werden ebenfalls angenommen.
 F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: keine Anzeige, auf der das Spiel erscheinen kann: DISPLAY ist nicht gesetzt
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: keine Anzeige, auf der das Spiel erscheinen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: die Anzeige %1 kann für das Spiel nicht geöffnet werden
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, ein Gerät, eine Pipe oder ein Socket); sie bleibt unangetastet</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>größer als 64 MB, mehr als jede Datei des Spiels; sie bleibt unangetastet</translation>
     </message>
 </context>
 <context>
@@ -794,7 +823,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>Score</source>
@@ -838,11 +867,11 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>All Time</source>
-        <translation>Ewig</translation>
+        <translation>Aller Zeiten</translation>
     </message>
     <message>
         <source>View the all time higest webmaster lists</source>
-        <translation>Die ewigen Webmaster-Listen mit den höchsten Punkten anzeigen</translation>
+        <translation>Die Webmaster-Listen aller Zeiten mit den höchsten Punkten anzeigen</translation>
     </message>
     <message>
         <source>Clear &amp;Current List</source>
@@ -874,7 +903,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, besuchte Sites %3, Punkte %4</translation>
+        <translation>%1: %2, geschaffte Sites %3, Punkte %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -897,7 +926,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Anzahl der schon besuchten Sites</translation>
+        <translation>Anzahl der schon geschafften Sites</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -909,7 +938,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>The all time high score for the current difficulty level</source>
-        <translation>Der ewige Highscore für die aktuelle Schwierigkeit</translation>
+        <translation>Der Highscore aller Zeiten für die aktuelle Schwierigkeit</translation>
     </message>
     <message>
         <source>The current game score</source>
@@ -921,7 +950,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites:</translation>
+        <translation>Geschafft:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1380,19 +1409,19 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Leicht wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Leicht wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Normal wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Normal wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Schwer wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Schwer wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Albtraum wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Albtraum wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear ALL of the webmaster lists?</source>
@@ -1639,8 +1668,8 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Site beginnen?</numerusform>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Sites beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Site beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Sites beginnen?</numerusform>
         </translation>
     </message>
     <message>
@@ -1666,6 +1695,14 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Fehler: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Das Debug-Protokoll konnte nicht geschrieben werden (%1).  Das Protokoll hält hier an und geht nach einer Zeile, die die Lücke markiert, weiter, sobald es wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

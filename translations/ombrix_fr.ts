@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>Site %1 visité</translation>
+        <translation>Site %1 nettoyé</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Net lag timed out: no more links on this site</source>
-        <translation>Lag réseau en délai dépassé : plus de liens sur ce site</translation>
+        <translation>Lag réseau : délai dépassé, plus de liens sur ce site</translation>
     </message>
     <message>
         <source>Net lag %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sites visités %1</translation>
+        <translation>sites nettoyés %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>site %1 visité</translation>
+        <translation>site %1 nettoyé</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>lag timed out</source>
-        <translation>lag en délai dépassé</translation>
+        <translation>délai de lag dépassé</translation>
     </message>
     <message>
         <source>lag %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 virus se sont percutés à %2</translation>
+        <translation>%1 virus se sont percutés : %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Le pavé numérique joue avec Verr. Num activé ; Verr. Num désactivé, la disposition bureau du lecteur d&apos;écran le prend. F1 donne les détails</translation>
+        <translation>Le pavé numérique commande le jeu quand Verr. Num est activé ; sinon, la disposition bureau du lecteur d&apos;écran s&apos;en sert. Détails avec F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ listes des webmasters et le journal de débogage dans ${XDG_DATA_HOME:-~/.local/
 Les options propres à Qt, comme -platform, sont aussi acceptées.
 F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : DISPLAY n’est pas définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : ni DISPLAY ni WAYLAND_DISPLAY n’est définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix : impossible d’ouvrir l’affichage %1 pour montrer le jeu
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>pas un fichier ordinaire (un dossier, un périphérique, un tube ou une socket) ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>plus de 64 Mo, plus que tout fichier du jeu ; il est laissé tel quel</translation>
     </message>
 </context>
 <context>
@@ -732,7 +761,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Retour arr.</translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Space</source>
@@ -793,7 +822,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Nettoyés</translation>
     </message>
     <message>
         <source>Score</source>
@@ -873,7 +902,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1 : %2, sites visités %3, score %4</translation>
+        <translation>%1 : %2, sites nettoyés %3, score %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -889,14 +918,14 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 enregistré à la place %2</translation>
+        <translation>Nom %1 enregistré à la place %2</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Nombre de sites déjà visités</translation>
+        <translation>Nombre de sites déjà nettoyés</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -920,11 +949,11 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites :</translation>
+        <translation>Nettoyés :</translation>
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>Reconnex. :</translation>
+        <translation>Connexions :</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -1187,11 +1216,11 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Site Hit</source>
-        <translation>Site visité</translation>
+        <translation>Site nettoyé</translation>
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Joueur mort</translation>
+        <translation>Joueuse morte</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1339,7 +1368,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>Incroyable !  Vous avez visité le site sans jamais utiliser de lien !</translation>
+        <translation>Incroyable !  Vous avez nettoyé le site sans jamais utiliser de lien !</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1587,7 +1616,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Félicitations !  Vous avez échappé aux virus et visité le site numéro %1 !</translation>
+        <translation>Félicitations !  Vous avez échappé aux virus et nettoyé le site numéro %1 !</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1603,8 +1632,8 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Beau travail !  Vous avez visité le site en seulement %n déplacement !</numerusform>
-            <numerusform>Beau travail !  Vous avez visité le site en seulement %n déplacements !</numerusform>
+            <numerusform>Beau travail !  Vous avez nettoyé le site en seulement %n déplacement !</numerusform>
+            <numerusform>Beau travail !  Vous avez nettoyé le site en seulement %n déplacements !</numerusform>
         </translation>
     </message>
     <message>
@@ -1638,8 +1667,8 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n site déjà visité ?</numerusform>
-            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n sites déjà visités ?</numerusform>
+            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n site déjà nettoyé ?</numerusform>
+            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n sites déjà nettoyés ?</numerusform>
         </translation>
     </message>
     <message>
@@ -1665,6 +1694,14 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Chemin : %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Erreur : DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Impossible d’écrire dans le journal de débogage (%1).  Le journal s’arrête ici et reprendra après une ligne marquant le trou dès qu’il pourra de nouveau être écrit.</translation>
     </message>
 </context>
 <context>
