@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Num Lock चालू हो तो न्यूमेरिक कीपैड गेम चलाता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
+        <translation>Num Lock चालू हो तो न्यूमेरिक कीपैड गेम में काम करता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -485,6 +485,35 @@ Ombrix कीबोर्ड से खेला जाने वाला ब�
 Qt के अपने विकल्प, जैसे -platform, भी स्वीकार किए जाते हैं।
 गेम में F1 पूरी सहायता खोलता है; ombrix(6) भी देखें।
 </translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: गेम दिखाने के लिए डिस्प्ले %1 नहीं खुल सकता
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: गेम दिखाने के लिए कोई डिस्प्ले नहीं: DISPLAY सेट नहीं है
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: गेम दिखाने के लिए कोई डिस्प्ले नहीं: न DISPLAY सेट है, न WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>सामान्य फ़ाइल नहीं है (फ़ोल्डर, डिवाइस, पाइप या सॉकेट); उसे छुआ नहीं जाता</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>64 MB से बड़ी, गेम की किसी भी फ़ाइल से ज़्यादा; उसे छुआ नहीं जाता</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1695,14 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     <message>
         <source>Path: %1</source>
         <translation>पाथ: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>त्रुटि: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>डीबग लॉग नहीं लिखा जा सका (%1)।  लॉग यहीं रुकता है और जब वह फिर से लिखा जा सकेगा, तो इस अंतराल को चिह्नित करने वाली एक पंक्ति के बाद आगे चलेगा।</translation>
     </message>
 </context>
 <context>
