@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Met Num Lock aan speelt het numerieke toetsenblok; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
+        <translation>Met Num Lock aan werkt het numerieke toetsenblok in het spel; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -485,6 +485,35 @@ webmasterlijsten en debuglog in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
 Qt&apos;s eigen opties, zoals -platform, worden ook geaccepteerd.
 F1 in het spel opent de volledige help; zie ook ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: kan het beeldscherm %1 niet openen om het spel op te tonen
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: geen beeldscherm om het spel op te tonen: DISPLAY is niet ingesteld
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: geen beeldscherm om het spel op te tonen: DISPLAY noch WAYLAND_DISPLAY is ingesteld
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>geen gewoon bestand (een map, een apparaat, een pipe of een socket); het blijft ongemoeid</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>groter dan 64 MB, meer dan welk bestand van het spel ook; het blijft ongemoeid</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1695,14 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Pad: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Fout: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>De debuglog kon niet worden geschreven (%1).  De log stopt hier en gaat verder na een regel die het gat markeert, zodra er weer in geschreven kan worden.</translation>
     </message>
 </context>
 <context>
