@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Цифровий блок грає, коли Num Lock увімкнено; коли вимкнено, його забирає настільна розкладка екранного диктора. Докладніше — F1</translation>
+        <translation>Цифровий блок працює в грі, коли Num Lock увімкнено; коли вимкнено, його забирає настільна розкладка екранного диктора. Докладніше — F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -485,6 +485,35 @@ Ombrix — покрокова гра, у яку грають на клавіат
 Власні параметри Qt, як-от -platform, теж приймаються.
 F1 у грі відкриває повну довідку; див. також ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: не вдається відкрити дисплей %1, щоб показати гру
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: немає дисплея, щоб показати гру: змінну DISPLAY не задано
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: немає дисплея, щоб показати гру: не задано ні DISPLAY, ні WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>не звичайний файл (тека, пристрій, канал або сокет); його залишено як є</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>більший за 64 МБ, більше, ніж будь-який файл гри; його залишено як є</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1698,14 @@ F1 у грі відкриває повну довідку; див. також om
     <message>
         <source>Path: %1</source>
         <translation>Шлях: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Помилка: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Не вдалося записати журнал налагодження (%1).  Журнал зупиняється тут і продовжиться після рядка, що позначає пропуск, щойно його знову можна буде записувати.</translation>
     </message>
 </context>
 <context>
