@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Numerický blok hraje se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
+        <translation>Numerický blok ovládá hru se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -484,6 +484,35 @@ webmasterů a ladicí protokol do ${XDG_DATA_HOME:-~/.local/share}/ombrix.
 Přijímá i vlastní přepínače Qt, například -platform.
 F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: nelze otevřít displej %1, na kterém by se hra zobrazila
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: není displej, na kterém by se hra zobrazila: proměnná DISPLAY není nastavená
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: není displej, na kterém by se hra zobrazila: není nastavená proměnná DISPLAY ani WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>není obyčejný soubor (složka, zařízení, roura nebo soket); zůstane netknutý</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>větší než 64 MB, víc než jakýkoli soubor hry; zůstane netknutý</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1697,14 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Cesta: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Chyba: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Ladicí protokol se nepodařilo zapsat (%1).  Protokol se tu zastaví a bude pokračovat za řádkem, který mezeru označí, jakmile do něj půjde znovu zapisovat.</translation>
     </message>
 </context>
 <context>
