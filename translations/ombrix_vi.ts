@@ -1151,7 +1151,7 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     </message>
     <message>
         <source>Poor little suicidal mouse! Lucky, lucky virus!</source>
-        <translation>Tội nghiệp cô chuột nhỏ liều mạng! Con virus may mắn quá!</translation>
+        <translation>Tội nghiệp cô chuột nhỏ tự tìm đến cái chết! Con virus may mắn quá!</translation>
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
@@ -1175,7 +1175,7 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     </message>
     <message>
         <source>You are one dead little mouse!</source>
-        <translation>Cô chuột nhỏ này chết hẳn rồi!</translation>
+        <translation>Cô chuột nhỏ ơi, bạn chết chắc rồi!</translation>
     </message>
     <message>
         <source>Soul file irretrievable! Game Over!</source>
