@@ -10,12 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "debuglog/debuglog.h"
 #include "engine/engine.h"
 #include "gamefixture.h"
 #include "ui/frmCommandList.h"
+#include "ui/frmHelp.h"
 #include "ui/frmHighScore.h"
 #include "score/highscores.h"
 #include "score/score.h"
@@ -78,6 +82,23 @@ QStringList FilledCells(UiFixture& f)
     return cells;
 }
 
+// Every key that speaks without being a game key: the look keys, the
+// lists of viruses and infected cells, the review cursor's keys and the
+// verbosity.
+QList<QKeyCombination> LookAndReviewKeys()
+{
+    return {Qt::Key_F7,   Qt::Key_F8,   Qt::Key_F9,  Qt::Key_F10,        Qt::SHIFT | Qt::Key_F7,
+            Qt::SHIFT | Qt::Key_F8,     Qt::Key_Up,  Qt::Key_Down,       Qt::Key_Left,
+            Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,    Qt::Key_PageDown,
+            Qt::Key_F12,  Qt::SHIFT | Qt::Key_F12};
+}
+
+// The texts in whole sentences.
+void SetNormal(UiFixture& f)
+{
+    f.window->Speech()->SetVerbosity(Verbosity::Normal);
+}
+
 void Key(UiFixture& f, char c)
 {
     QTest::keyClick(f.window, c);
@@ -91,6 +112,8 @@ QList<Coord> Pos(std::initializer_list<std::pair<int, int>> l)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Verbosity)
 
 class TestUiAccessibility : public QObject {
     Q_OBJECT
@@ -120,11 +143,25 @@ private slots:
     void announcementFromStates();
     void lookKeys();
     void lookKeysLeaveTraceUnchanged();
+    void reviewCursor_data();
+    void reviewCursor();
+    void reviewCursorStartsOnTansyAfterATurn();
+    void everyVirusAndInfectedCell();
+    void lookKeyAtEachVerbosity_data();
+    void lookKeyAtEachVerbosity();
+    void verbosityCyclesAndIsKept();
+    void keypadHintAtStart_data();
+    void keypadHintAtStart();
     void statusPairs();
     void lagBarNameAndValue();
     void messageBoxShowsOnlyItsControls();
     void controlsKeyBoxesReadCommandAndKey();
     void listsRowsAndNameEntry();
+    void listsSayWhereANameIsStored();
+    void listsRowsReachedByTabAndArrows();
+    void helpReadsAsADocument_data();
+    void helpReadsAsADocument();
+    void helpLineByLineAndByHeading();
     void accessibilityOffMakesNothing();
 };
 
@@ -239,24 +276,30 @@ void TestUiAccessibility::announcement_data()
     QTest::addColumn<QList<Coord>>("infected");
     QTest::addColumn<char>("key");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("terse");
 
     QTest::newRow("move") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '6'
-                          << "Moved right. nearest virus: 13 right; 1 virus left";
+                          << "Moved right. nearest virus: 13 right; 1 virus left"
+                          << "right near 13 right";
     QTest::newRow("diagonal move") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '7'
-                                   << "Moved up-left. nearest virus: 15 right; 2 viruses left";
+                                   << "Moved up-left. nearest virus: 15 right; 2 viruses left"
+                                   << "up-left near 15 right";
     QTest::newRow("refused at the edge") << Pos({{0, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << '4'
-                                         << "Can't move there";
+                                         << "Can't move there" << "Blocked";
     QTest::newRow("pause") << Pos({{5, 5}}) << Pos({{20, 5}, {20, 9}}) << QList<Coord>{} << '5'
-                           << "Paused. nearest virus: 14 right; 2 viruses left";
+                           << "Paused. nearest virus: 14 right; 2 viruses left" << "Paused near 14 right";
     QTest::newRow("crash") << Pos({{5, 5}}) << Pos({{3, 4}, {3, 6}, {20, 0}}) << QList<Coord>{} << '5'
-                           << "Paused. 2 viruses crashed. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left";
+                           << "Paused. 2 viruses crashed at 1 left. Score 30, up 30. nearest virus: 4 up, 14 right; 1 virus left"
+                           << "Paused, crash 1 left, +30 near 4 up 14 right, 1 virus left";
     QTest::newRow("died on an infected cell")
         << Pos({{5, 5}}) << Pos({{3, 5}, {20, 0}}) << Pos({{4, 5}}) << '5'
-        << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left";
+        << "Paused. A virus died on an infected cell. Score 15, up 15. nearest virus: 4 up, 14 right; 1 virus left"
+        << "Paused, virus died, +15 near 4 up 14 right, 1 virus left";
     QTest::newRow("power-up key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'a'
-                                  << "Power-ups are not available. nearest virus: 15 right; 1 virus left";
+                                  << "Power-ups are not available. nearest virus: 15 right; 1 virus left"
+                                  << "No power-ups near 15 right";
     QTest::newRow("unbound key") << Pos({{5, 5}}) << Pos({{20, 5}}) << QList<Coord>{} << 'A'
-                                 << "No command on this key";
+                                 << "No command on this key" << "No command";
 }
 
 void TestUiAccessibility::announcement()
@@ -266,8 +309,18 @@ void TestUiAccessibility::announcement()
     QFETCH(QList<Coord>, infected);
     QFETCH(char, key);
     QFETCH(QString, spoken);
+    QFETCH(QString, terse);
 
     UiFixture f;
+    // Terse by default.
+    QCOMPARE(f.window->Speech()->CurrentVerbosity(), Verbosity::Terse);
+    PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
+    gEvents.clear();
+    Key(f, key);
+    QCOMPARE(Spoken(), QStringList{terse});
+
+    SetNormal(f);
+    glScore = 0;
     PlaceOnMap(*f.window, mouse.first(), viruses, infected, 5);
     gEvents.clear();
     Key(f, key);
@@ -288,7 +341,7 @@ void TestUiAccessibility::announcementOfSiteEnds_data()
                                         << "Moved right. Tansy died: a virus reached her. 1 reconnect left. New site: Tansy at ";
     // The last two viruses crash: two bonus boxes, then the site's box.
     QTest::newRow("site hit") << Pos({{3, 4}, {3, 6}}) << '5' << 3
-                              << "Paused. 2 viruses crashed. Score 545, up 545. Site 1 hit. New site: Tansy at ";
+                              << "Paused. 2 viruses crashed at 1 left. Score 545, up 545. Site 1 hit. New site: Tansy at ";
 }
 
 void TestUiAccessibility::announcementOfSiteEnds()
@@ -299,6 +352,7 @@ void TestUiAccessibility::announcementOfSiteEnds()
     QFETCH(QString, start);
 
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), viruses);
     auto titles = std::make_shared<QStringList>();
     AnswerInTurn(QStringList(boxes, QStringLiteral("cmdOK")), titles);
@@ -318,6 +372,7 @@ void TestUiAccessibility::announcementOfGameOver()
     // high score's box, the lists with the name entry, the question. The
     // lists take the score; the announcement says the game as it was played.
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), Pos({{6, 5}, {20, 0}}));
     gnReconnects = 0;
     glScore = 450;
@@ -326,7 +381,7 @@ void TestUiAccessibility::announcementOfGameOver()
     gEvents.clear();
     Key(f, '6');
     QCOMPARE(*titles, (QStringList{"Player Died", "New Webmaster", "Webmaster Lists", "Play again?"}));
-    QCOMPARE(Spoken(), QStringList{"Moved right. Tansy died: she walked onto a virus. Game over"});
+    QCOMPARE(Spoken().last(), QStringLiteral("Moved right. Tansy died: she walked onto a virus. Game over"));
     // Keys after the game are answered too.
     gEvents.clear();
     Key(f, '6');
@@ -366,7 +421,7 @@ void TestUiAccessibility::announcementFromStates_data()
     QTest::newRow("game over, then a new game") << "new game"
                                                 << "Moved right. Tansy died: a virus reached her. Game over. New game. "
                                                    "New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
-    QTest::newRow("extra reconnect") << "extra" << "Moved right. 2 viruses crashed. Score 10,030, up 30. Extra reconnect. "
+    QTest::newRow("extra reconnect") << "extra" << "Moved right. 2 viruses crashed at 1 down. Score 10,030, up 30. Extra reconnect. "
                                                    "nearest virus: 2 down; 1 virus left";
     QTest::newRow("caught waiting") << "waiting" << "Waiting until the site ends. Tansy died: a virus caught her waiting. "
                                                     "2 reconnects left. New site: Tansy at row 1, column 1. nearest virus: 3 right; 1 virus left";
@@ -432,6 +487,7 @@ void TestUiAccessibility::announcementFromStates()
 void TestUiAccessibility::lookKeys()
 {
     UiFixture f;
+    SetNormal(f);
     PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}}), 5);
     gEvents.clear();
     QTest::keyClick(f.window, Qt::Key_F7);
@@ -463,8 +519,11 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
     const qint64 before = log.size();
     const Coord mouse = gctPlayerPos;
     const int16_t moves = gnMoveCount, lag = gnLag;
-    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
-    QCOMPARE(Spoken().size(), 4);
+    const QList<QKeyCombination> keys = LookAndReviewKeys();
+    QTest::qWait(10);
+    gEvents.clear();
+    for (QKeyCombination k : keys) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    QCOMPARE(Spoken().size(), keys.size());
     QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), before);
     QVERIFY(PosEqual(gctPlayerPos, mouse));
     QCOMPARE(gnMoveCount, moves);
@@ -472,6 +531,151 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
     // A game key does write to the trace: the log is being written.
     Key(f, '5');
     QVERIFY(QFile(QStringLiteral("OmbrixDebug.log")).size() > before);
+}
+
+// ---- The review cursor ----
+
+void TestUiAccessibility::reviewCursor_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    // Tansy at row 6, column 6; a virus right of her and one in row 1; an
+    // infected cell above her.
+    QTest::newRow("onto a virus") << QList<QKeyCombination>{Qt::Key_Right}
+                                  << QStringList{"virus, row 6, column 7"};
+    QTest::newRow("onto an infected cell") << QList<QKeyCombination>{Qt::Key_Up}
+                                           << QStringList{"infected cell, row 5, column 6"};
+    QTest::newRow("row's ends") << QList<QKeyCombination>{Qt::Key_Home, Qt::Key_End}
+                                << QStringList{"empty, row 6, column 1", "empty, row 6, column 24"};
+    QTest::newRow("edge stops a step") << QList<QKeyCombination>{Qt::Key_End, Qt::Key_Right}
+                                       << QStringList{"empty, row 6, column 24", "edge, empty, row 6, column 24"};
+    QTest::newRow("column's ends") << QList<QKeyCombination>{Qt::Key_PageUp, Qt::Key_PageDown}
+                                   << QStringList{"empty, row 1, column 6", "empty, row 14, column 6"};
+    QTest::newRow("back to Tansy") << QList<QKeyCombination>{Qt::Key_Down, Qt::Key_Left, Qt::Key_F12}
+                                   << QStringList{"empty, row 7, column 6", "empty, row 7, column 5",
+                                                  "Tansy, row 6, column 6"};
+    QTest::newRow("row and column follow the cursor")
+        << QList<QKeyCombination>{Qt::Key_PageUp, Qt::Key_F8, Qt::Key_Right, Qt::Key_F9}
+        << QStringList{"empty, row 1, column 6", "Row 1: virus in column 11", "empty, row 1, column 7",
+                       "Column 7: virus in row 6"};
+}
+
+void TestUiAccessibility::reviewCursor()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QStringList, spoken);
+    UiFixture f([] { CurOpts().bDebug = true; });
+    PlaceOnMap(*f.window, MakePos(5, 5), Pos({{6, 5}, {10, 0}}), Pos({{5, 4}}), 5);
+    const qint64 logSize = QFile(QStringLiteral("OmbrixDebug.log")).size();
+    gEvents.clear();
+    for (QKeyCombination k : keys) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    QCOMPARE(Spoken(), spoken);
+    // Nothing in the game moved and the trace has no new line.
+    QVERIFY(PosEqual(gctPlayerPos, MakePos(5, 5)));
+    QCOMPARE(QFile(QStringLiteral("OmbrixDebug.log")).size(), logSize);
+}
+
+void TestUiAccessibility::reviewCursorStartsOnTansyAfterATurn()
+{
+    UiFixture f;
+    SetNormal(f);
+    f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
+    QTest::keyClick(f.window, Qt::Key_PageUp);
+    QTest::keyClick(f.window, Qt::Key_Home);
+    QCOMPARE(f.window->Speech()->LastSpoken(), QStringLiteral("empty, row 1, column 1; 5 up, 5 left"));
+    // The keypad's arrows (Num Lock off) are still the game's moves.
+    QTest::keyClick(f.window, Qt::Key_Up, Qt::KeypadModifier);
+    QVERIFY(PosEqual(gctPlayerPos, MakePos(5, 4)));
+    QTest::keyClick(f.window, Qt::Key_Right);
+    QCOMPARE(f.window->Speech()->LastSpoken(), QStringLiteral("empty, row 5, column 7; 1 right"));
+}
+
+void TestUiAccessibility::everyVirusAndInfectedCell()
+{
+    UiFixture f;
+    PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}, {0, 0}}), 5);
+    gEvents.clear();
+    QTest::keyClick(f.window, Qt::Key_F7, Qt::ShiftModifier);
+    QTest::keyClick(f.window, Qt::Key_F8, Qt::ShiftModifier);
+    // Nearest first, in steps; a tie keeps the viruses' order.
+    QCOMPARE(Spoken(), (QStringList{"4 viruses: 3 up; 3 down 3 right; 7 down; 10 right",
+                                    "2 infected: 1 right; 5 up"}));
+    gEvents.clear();
+    PlaceOnMap(*f.window, MakePos(0, 5), {}, {}, 5);
+    QTest::keyClick(f.window, Qt::Key_F7, Qt::ShiftModifier);
+    QTest::keyClick(f.window, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(Spoken(), (QStringList{"no virus", "no infected cell"}));
+}
+
+void TestUiAccessibility::lookKeyAtEachVerbosity_data()
+{
+    QTest::addColumn<Verbosity>("verbosity");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("turn");
+    const QString normal = "Tansy at row 6, column 1. at the edge: left. viruses up: 3 up; right: 10 right; "
+                           "down-right: 3 down, 3 right; down: 7 down. infected cells next to her: right. "
+                           "4 viruses left";
+    QTest::newRow("terse") << Verbosity::Terse << "row 6 column 1 left edge near 3 up"
+                           << "Paused near 2 up";
+    QTest::newRow("normal") << Verbosity::Normal << normal << "Paused. nearest virus: 2 up; 4 viruses left";
+    QTest::newRow("full") << Verbosity::Full << normal + ". 4 viruses: 3 up; 3 down 3 right; 7 down; 10 right"
+                          << "Paused. nearest virus: 2 up; 4 viruses left. 4 viruses: 2 up; 2 down 2 right; "
+                             "6 down; 9 right";
+}
+
+void TestUiAccessibility::lookKeyAtEachVerbosity()
+{
+    QFETCH(Verbosity, verbosity);
+    QFETCH(QString, where);
+    QFETCH(QString, turn);
+    UiFixture f;
+    f.window->Speech()->SetVerbosity(verbosity);
+    PlaceOnMap(*f.window, MakePos(0, 5), Pos({{0, 2}, {3, 8}, {10, 5}, {0, 12}}), Pos({{1, 5}}), 5);
+    gEvents.clear();
+    QTest::keyClick(f.window, Qt::Key_F7);
+    Key(f, '5');
+    QCOMPARE(Spoken(), (QStringList{where, turn}));
+}
+
+void TestUiAccessibility::verbosityCyclesAndIsKept()
+{
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("window.conf"));
+    {
+        UiFixture f({}, 7, conf);
+        gEvents.clear();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(f.window, Qt::Key_F12, Qt::ShiftModifier);
+        QCOMPARE(Spoken(), (QStringList{"Speech normal", "Speech full", "Speech terse", "Speech normal"}));
+        QVERIFY(!QFile(QStringLiteral("ombrix.opt")).exists() ||
+                !QFile(QStringLiteral("ombrix.opt")).readAll().contains("erbos"));
+    }
+    QSettings kept(conf, QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("speech/verbosity")).toInt(), 1);
+    UiFixture again({}, 7, conf);
+    QCOMPARE(again.window->Speech()->CurrentVerbosity(), Verbosity::Normal);
+}
+
+void TestUiAccessibility::keypadHintAtStart_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("number pad") << 1 << true;
+    QTest::newRow("keyboard left") << 2 << false;
+}
+
+void TestUiAccessibility::keypadHintAtStart()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, hint);
+    gEvents.clear();
+    UiFixture f([profile] { CurOpts().nProfile = int16_t(profile); });
+    QTest::qWait(20);
+    const QStringList said = Spoken().filter(QStringLiteral("Num Lock"));
+    QCOMPARE(said.size(), hint ? 1 : 0);
+    // Once only.
+    Key(f, '5');
+    QTest::qWait(20);
+    QCOMPARE(Spoken().filter(QStringLiteral("Num Lock")).size(), hint ? 1 : 0);
 }
 
 // ---- Status strip ----
@@ -514,6 +718,7 @@ void TestUiAccessibility::statusPairs()
 void TestUiAccessibility::lagBarNameAndValue()
 {
     UiFixture f;
+    SetNormal(f);
     f.Place(MakePos(5, 5), Pos({{20, 5}, {20, 9}}));
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window->NetLagProgBar());
     QCOMPARE(bar->role(), QAccessible::ProgressBar);
@@ -599,6 +804,119 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     gnGlobalSlot = 0;
 }
 
+void TestUiAccessibility::listsSayWhereANameIsStored()
+{
+    UiFixture f;
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
+    gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QString()};
+    gnGlobalSlot = 2;
+    frmHighScore w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    auto* entry = w.findChild<QLineEdit*>(QStringLiteral("txtName_2"));
+    entry->setFocus();
+    QTRY_VERIFY(entry->hasFocus());
+    entry->clear();
+    QTest::keyClicks(entry, QStringLiteral("Bo"));
+    gEvents.clear();
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(Spoken(), QStringList{"Bo stored in place 2"});
+    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster, QStringLiteral("Bo"));
+    gnGlobalSlot = 0;
+}
+
+void TestUiAccessibility::listsRowsReachedByTabAndArrows()
+{
+    UiFixture f;
+    gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
+    gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QStringLiteral("Bo")};
+    gnGlobalSlot = 0;
+    frmHighScore w(f.window);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    auto* row1 = w.findChild<QFrame*>(QStringLiteral("pctSlot_1"));
+    auto* row2 = w.findChild<QFrame*>(QStringLiteral("pctSlot_2"));
+    // Tab from the last button comes round to the first row.
+    w.findChild<QPushButton*>(QStringLiteral("cmdDone"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), row1);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row1);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("1: Ada, sites hit 3, score 1,200"));
+    // Tab and Down go to the next row, Up back.
+    QTest::keyClick(row1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), row2);
+    QTest::keyClick(row2, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QFrame*>(QStringLiteral("pctSlot_3")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), row1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(row2)->text(QAccessible::Name),
+             QStringLiteral("2: Bo, sites hit 1, score 450"));
+}
+
+// The help's text as the screen reader gets it: every help file, no
+// private character of the document's frames and tables left in it.
+void TestUiAccessibility::helpReadsAsADocument_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/assets/help"));
+    for (const QString& name : dir.entryList({QStringLiteral("ombrixhelp*.html")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestUiAccessibility::helpReadsAsADocument()
+{
+    QFETCH(QString, file);
+    frmHelp help(nullptr);
+    help.Browser()->setSource(QUrl::fromLocalFile(file));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(help.Browser());
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY(all.size() > 1000);
+    for (QChar c : all) {
+        const char16_t u = c.unicode();
+        QVERIFY2(!(u >= 0xFDD0 && u <= 0xFDEF) && !(u >= 0xE000 && u <= 0xF8FF) && u != 0x2029 && u != 0xFFFC,
+                 qPrintable(QStringLiteral("U+%1").arg(int(u), 4, 16, QLatin1Char('0'))));
+    }
+    QVERIFY(iface->state().readOnly);
+}
+
+void TestUiAccessibility::helpLineByLineAndByHeading()
+{
+    frmHelp help(nullptr);
+    help.resize(600, 400);
+    help.Browser()->setHtml(QStringLiteral("<h2>Keys</h2><p>First paragraph.</p>"
+                                           "<table><tr><td>F7</td><td>where</td></tr></table>"
+                                           "<h3>More</h3><p>Last.</p>"));
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTextBrowser* b = help.Browser();
+    b->setFocus();
+    b->moveCursor(QTextCursor::Start);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(b)->textInterface();
+    auto lineAtCaret = [text] {
+        int s = 0, e = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &s, &e).trimmed();
+    };
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
+    // Down moves the caret a line, which the screen reader reads.
+    QTest::keyClick(b, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), QStringLiteral("First paragraph."));
+    QTest::keyClick(b, Qt::Key_Down);
+    QCOMPARE(lineAtCaret(), QStringLiteral("F7"));
+    // H goes to the next heading, Shift+H back.
+    QTest::keyClick(b, Qt::Key_H);
+    QCOMPARE(lineAtCaret(), QStringLiteral("More"));
+    QTest::keyClick(b, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
+    QTest::keyClick(b, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(lineAtCaret(), QStringLiteral("Keys"));
+}
+
 // ---- No assistive technology ----
 
 void TestUiAccessibility::accessibilityOffMakesNothing()
@@ -609,8 +927,11 @@ void TestUiAccessibility::accessibilityOffMakesNothing()
     Key(f, '5');
     Key(f, '6');
     Key(f, '+');
-    for (Qt::Key k : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(f.window, k);
+    const Coord mouse = gctPlayerPos;
+    for (QKeyCombination k : LookAndReviewKeys()) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
     QVERIFY(gEvents.isEmpty());
+    // The review keys are not the game's without a screen reader either.
+    QVERIFY(PosEqual(gctPlayerPos, mouse));
     QVERIFY(f.window->Speech()->LastSpoken().isEmpty());
     QVERIFY(MapAnnouncement(f.window->Grid()).isEmpty());
     QVERIFY(!f.window->Grid()->property("ombrixAnnouncementId").isValid());

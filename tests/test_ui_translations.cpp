@@ -443,10 +443,10 @@ private slots:
         QTest::newRow("Russian plural of few")
             << "ru"
             << QStringLiteral("Would you like to abandon your current game and start a new one with 3 sites already hit?")
-            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже посещено 3 сайта?");
+            << QStringLiteral("Бросить текущую игру и начать новую, в которой уже зачищено 3 сайта?");
         QTest::newRow("Russian plural of many")
             << "ru" << QStringLiteral("Good job!  You hit the site making only 5 moves!\nBonus 1,500 points awarded!")
-            << QStringLiteral("Отличная работа!  Вы прошли сайт всего за 5 шагов!\nБонусные очки: 1,500!");
+            << QStringLiteral("Отличная работа!  Вы зачистили сайт всего за 5 шагов!\nБонусные очки: 1,500!");
         QTest::newRow("file error, its description translated")
             << "fr"
             << QStringLiteral("Error opening the options file (ombrix.opt).  Default game option profile will be "
@@ -664,6 +664,21 @@ private slots:
             const QWidget* row = lists.findChild<QWidget*>(QStringLiteral("pctSlot_1"));
             QVERIFY(panel->geometry().right() < row->geometry().left());
             lists.close();
+        }
+        // The Controls window: the keypad's boxes at their keypad places,
+        // Up/Left on the left, each caption read before (right of) its box.
+        {
+            frmCommandList controls;
+            controls.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&controls));
+            const auto at = [&controls](const char* name) {
+                return controls.findChild<QWidget*>(QLatin1String(name))->geometry();
+            };
+            QVERIFY(at("cmbKey_7").right() < at("cmbKey_8").left());
+            QVERIFY(at("cmbKey_8").right() < at("cmbKey_9").left());
+            QVERIFY(at("cmbKey_1").right() < at("cmbKey_3").left());
+            QVERIFY(at("lblKey_7").left() > at("cmbKey_7").right());
+            controls.close();
         }
         // The help reads from the right: a page that says dir="rtl", and
         // one that says nothing.

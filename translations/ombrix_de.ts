@@ -168,10 +168,6 @@
         <translation>Kein Befehl auf dieser Taste</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 Viren sind zusammengekracht</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Ein Virus ist auf einem infizierten Feld gestorben</translation>
     </message>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>besuchte Sites %1</translation>
+        <translation>geschaffte Sites %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>Zeile %1 Spalte %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>nächster %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Abwarten</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link verweigert, Timeout</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link nach %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Keine Power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Kein Befehl</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>Crash %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>Virus gestorben</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 Viren gestorben</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>Extra-Reconnect</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>Site %1 geschafft</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>tot, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>neue Site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>Lag im Timeout</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>Lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 Viren sind zusammengekracht: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>oberer Rand</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>unterer Rand</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>linker Rand</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>rechter Rand</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 Viren: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>kein infiziertes Feld</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infiziert: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>Rand, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Sprache knapp</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Sprache normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Sprache ausführlich</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -662,7 +794,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>Score</source>
@@ -706,11 +838,11 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>All Time</source>
-        <translation>Ewig</translation>
+        <translation>Aller Zeiten</translation>
     </message>
     <message>
         <source>View the all time higest webmaster lists</source>
-        <translation>Die ewigen Webmaster-Listen mit den höchsten Punkten anzeigen</translation>
+        <translation>Die Webmaster-Listen aller Zeiten mit den höchsten Punkten anzeigen</translation>
     </message>
     <message>
         <source>Clear &amp;Current List</source>
@@ -742,7 +874,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, besuchte Sites %3, Punkte %4</translation>
+        <translation>%1: %2, geschaffte Sites %3, Punkte %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -756,12 +888,16 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
         <source>Name in place %1</source>
         <translation>Name auf Platz %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 auf Platz %2 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Anzahl der schon besuchten Sites</translation>
+        <translation>Anzahl der schon geschafften Sites</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -773,7 +909,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>The all time high score for the current difficulty level</source>
-        <translation>Der ewige Highscore für die aktuelle Schwierigkeit</translation>
+        <translation>Der Highscore aller Zeiten für die aktuelle Schwierigkeit</translation>
     </message>
     <message>
         <source>The current game score</source>
@@ -785,7 +921,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites:</translation>
+        <translation>Geschafft:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1244,19 +1380,19 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Leicht wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Leicht wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Normal wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Normal wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Schwer wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Schwer wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?</source>
-        <translation>Willst du die ewige Webmaster-Liste für Albtraum wirklich ganz leeren?</translation>
+        <translation>Willst du die Webmaster-Liste aller Zeiten für Albtraum wirklich ganz leeren?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear ALL of the webmaster lists?</source>
@@ -1503,8 +1639,8 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Site beginnen?</numerusform>
-            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n besuchten Sites beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Site beginnen?</numerusform>
+            <numerusform>Möchtest du dein aktuelles Spiel aufgeben und ein neues mit %n geschafften Sites beginnen?</numerusform>
         </translation>
     </message>
     <message>

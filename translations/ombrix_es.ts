@@ -168,10 +168,6 @@
         <translation>Ningún comando en esta tecla</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus chocaron</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus murió en una casilla infectada</translation>
     </message>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sitios visitados %1</translation>
+        <translation>sitios superados %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>fila %1 columna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>cerca %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Enlace rechazado, tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Enlace a %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Sin potenciadores</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Ningún comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>choque %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus muerto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus muertos</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconexión extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>sitio %1 superado</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>muerta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>fin de la partida</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nuevo sitio, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag agotado</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus chocaron en %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>borde superior</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>borde inferior</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>borde izquierdo</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>borde derecho</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>ninguna casilla infectada</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectadas: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>borde, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Voz breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Voz normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Voz completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>El teclado numérico juega con Bloq Num activado; con Bloq Num desactivado lo toma la distribución de escritorio del lector de pantalla. F1 tiene los detalles</translation>
     </message>
 </context>
 <context>
@@ -444,7 +576,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Left:  </source>
-        <translation>Abajo-izq.:  </translation>
+        <translation>Abajo-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/left</source>
@@ -460,7 +592,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Down/Right:  </source>
-        <translation>Abajo-der.:  </translation>
+        <translation>Abajo-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/right</source>
@@ -492,7 +624,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Left:  </source>
-        <translation>Arriba-izq.:  </translation>
+        <translation>Arriba-izquierda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/left</source>
@@ -508,7 +640,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Up/Right:  </source>
-        <translation>Arriba-der.:  </translation>
+        <translation>Arriba-derecha:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/right</source>
@@ -741,7 +873,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, sitios visitados %3, puntuación %4</translation>
+        <translation>%1: %2, sitios superados %3, puntuación %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -755,12 +887,16 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
         <source>Name in place %1</source>
         <translation>Nombre en el puesto %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 guardado en el puesto %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Número de sitios ya visitados</translation>
+        <translation>Número de sitios ya superados</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,7 +920,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sitios:</translation>
+        <translation>Superados:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -800,7 +936,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Net Lag:</source>
-        <translation>Lag red:</translation>
+        <translation>Lag:</translation>
     </message>
     <message>
         <source>Current net lag value (duration and status)</source>
@@ -1055,7 +1191,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Jugador muerto</translation>
+        <translation>Jugadora muerta</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1502,8 +1638,8 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya visitado?</numerusform>
-            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya visitados?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitio ya superado?</numerusform>
+            <numerusform>¿Quieres abandonar la partida actual y empezar una nueva con %n sitios ya superados?</numerusform>
         </translation>
     </message>
     <message>

@@ -168,10 +168,6 @@
         <translation>Aucune commande sur cette touche</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus se sont percutés</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus est mort sur une case infectée</translation>
     </message>
@@ -189,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>Site %1 visité</translation>
+        <translation>Site %1 nettoyé</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -209,7 +205,7 @@
     </message>
     <message>
         <source>Net lag timed out: no more links on this site</source>
-        <translation>Lag réseau en délai dépassé : plus de liens sur ce site</translation>
+        <translation>Lag réseau : délai dépassé, plus de liens sur ce site</translation>
     </message>
     <message>
         <source>Net lag %1</source>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sites visités %1</translation>
+        <translation>sites nettoyés %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>ligne %1 colonne %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>proche %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloquée</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Lien refusé, délai dépassé</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Lien vers %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Pas de power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Aucune commande</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>collision %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus mort</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus morts</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconnexion supplémentaire</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>site %1 visité</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morte, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>partie terminée</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nouveau site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag en délai dépassé</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus se sont percutés à %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bord du haut</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>bord du bas</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>bord gauche</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>bord droit</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus : %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>aucune case infectée</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectées : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>bord, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Parole brève</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Parole normale</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Parole complète</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Le pavé numérique joue avec Verr. Num activé ; Verr. Num désactivé, la disposition bureau du lecteur d&apos;écran le prend. F1 donne les détails</translation>
     </message>
 </context>
 <context>
@@ -600,7 +732,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Retour arr.</translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Space</source>
@@ -661,7 +793,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Nettoyés</translation>
     </message>
     <message>
         <source>Score</source>
@@ -741,7 +873,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1 : %2, sites visités %3, score %4</translation>
+        <translation>%1 : %2, sites nettoyés %3, score %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -755,12 +887,16 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
         <source>Name in place %1</source>
         <translation>Nom à la place %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 enregistré à la place %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Nombre de sites déjà visités</translation>
+        <translation>Nombre de sites déjà nettoyés</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,11 +920,11 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites :</translation>
+        <translation>Nettoyés :</translation>
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>Reconnex. :</translation>
+        <translation>Connexions :</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -1051,11 +1187,11 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Site Hit</source>
-        <translation>Site visité</translation>
+        <translation>Site nettoyé</translation>
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Joueur mort</translation>
+        <translation>Joueuse morte</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1203,7 +1339,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>Incroyable !  Vous avez visité le site sans jamais utiliser de lien !</translation>
+        <translation>Incroyable !  Vous avez nettoyé le site sans jamais utiliser de lien !</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1451,7 +1587,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Félicitations !  Vous avez échappé aux virus et visité le site numéro %1 !</translation>
+        <translation>Félicitations !  Vous avez échappé aux virus et nettoyé le site numéro %1 !</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1467,8 +1603,8 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Beau travail !  Vous avez visité le site en seulement %n déplacement !</numerusform>
-            <numerusform>Beau travail !  Vous avez visité le site en seulement %n déplacements !</numerusform>
+            <numerusform>Beau travail !  Vous avez nettoyé le site en seulement %n déplacement !</numerusform>
+            <numerusform>Beau travail !  Vous avez nettoyé le site en seulement %n déplacements !</numerusform>
         </translation>
     </message>
     <message>
@@ -1502,8 +1638,8 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n site déjà visité ?</numerusform>
-            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n sites déjà visités ?</numerusform>
+            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n site déjà nettoyé ?</numerusform>
+            <numerusform>Voulez-vous abandonner la partie en cours et en commencer une nouvelle avec %n sites déjà nettoyés ?</numerusform>
         </translation>
     </message>
     <message>

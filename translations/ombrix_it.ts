@@ -168,10 +168,6 @@
         <translation>Nessun comando su questo tasto</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus si sono scontrati</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Un virus è morto su una casella infetta</translation>
     </message>
@@ -189,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>Sito %1 superato</translation>
+        <translation>Sito %1 ripulito</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>siti visitati %1</translation>
+        <translation>siti ripuliti %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -277,7 +273,7 @@
     </message>
     <message>
         <source>no net lag on Easy</source>
-        <translation>niente lag di rete a Facile</translation>
+        <translation>niente lag di rete con la difficoltà Facile</translation>
     </message>
     <message>
         <source>net lag %1, %2</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>riga %1 colonna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>vicino %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloccata</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Attesa</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link rifiutato, timeout</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link a %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Niente power-up</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Nessun comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>scontro %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus morto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus morti</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>riconnessione extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>sito %1 superato</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>partita finita</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>nuovo sito, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag in timeout</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus si sono scontrati a %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bordo superiore</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>bordo inferiore</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>bordo sinistro</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>bordo destro</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>nessuna casella infetta</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infette: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>bordo, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Voce breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Voce normale</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Voce completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Il tastierino numerico gioca con Bloc Num attivo; con Bloc Num spento lo prende la disposizione desktop dello screen reader. F1 ha i dettagli</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,8 +472,8 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>Uso: ombrix [--help | --version]
 
-Ombrix è un gioco a turni che si gioca con la tastiera: guida il topo Tansy
-attraverso il sito e fai scontrare tra loro i virus che gli danno la caccia.
+Ombrix è un gioco a turni che si gioca con la tastiera: guida la topolina Tansy
+attraverso il sito e fai scontrare tra loro i virus che le danno la caccia.
 
 Senza opzioni apre la finestra del gioco. Il gioco tiene le sue opzioni,
 le liste dei webmaster e il registro di debug in ${XDG_DATA_HOME:-~/.local/share}/ombrix.
@@ -642,7 +774,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <name>frmHelp</name>
     <message>
         <source>Ombrix Help</source>
-        <translation>Aiuto di Ombrix</translation>
+        <translation>Guida di Ombrix</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; should be in the game&apos;s folder, %2.&lt;/p&gt;&lt;p&gt;Starting the game with its launcher, &lt;tt&gt;ombrix&lt;/tt&gt;, links it there.&lt;/p&gt;</source>
@@ -661,7 +793,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Siti</translation>
+        <translation>Ripuliti</translation>
     </message>
     <message>
         <source>Score</source>
@@ -741,7 +873,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, siti visitati %3, punteggio %4</translation>
+        <translation>%1: %2, siti ripuliti %3, punteggio %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -755,12 +887,16 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
         <source>Name in place %1</source>
         <translation>Nome al posto %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 salvato al posto %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Numero di siti già visitati</translation>
+        <translation>Numero di siti già ripuliti</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,7 +920,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Siti:</translation>
+        <translation>Siti ripuliti:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -852,7 +988,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Download Time:</source>
-        <translation>Download:</translation>
+        <translation>Tempo di download:</translation>
     </message>
     <message>
         <source>Remaining power-up download time (in turns)</source>
@@ -872,7 +1008,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Partita</translation>
+        <translation>&amp;Gioco</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -1016,7 +1152,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>How to &amp;Play...</source>
-        <translation>Come &amp;giocare...</translation>
+        <translation>Come si &amp;gioca...</translation>
     </message>
     <message>
         <source>&amp;Scoring...</source>
@@ -1051,11 +1187,11 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Site Hit</source>
-        <translation>Sito superato</translation>
+        <translation>Sito ripulito</translation>
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Giocatore morto</translation>
+        <translation>Tansy è morta</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1167,31 +1303,31 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Poor little suicidal mouse! Lucky, lucky virus!</source>
-        <translation>Povero topolino suicida! Che fortuna per quel virus!</translation>
+        <translation>Povera topolina suicida! Che fortuna per quel virus!</translation>
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
-        <translation>Sei stato infettato da un ombrix! Tentativo di ripristinare l&apos;anima dal backup.</translation>
+        <translation>Sei stata infettata da un ombrix! Tentativo di ripristinare l&apos;anima dal backup.</translation>
     </message>
     <message>
         <source>Walked right into that one, didn&apos;t you?</source>
-        <translation>Ci sei finito dentro da solo, eh?</translation>
+        <translation>Ci sei finita dentro da sola, eh?</translation>
     </message>
     <message>
         <source>That was a trapped link set up by those nasty viruses!  You are dead!</source>
-        <translation>Era un link trappola teso da quei virus maledetti!  Sei morto!</translation>
+        <translation>Era un link trappola teso da quei virus maledetti!  Sei morta!</translation>
     </message>
     <message>
         <source>That link lead you right to an infected site!  You are dead!</source>
-        <translation>Quel link ti ha portato dritto su una casella infetta!  Sei morto!</translation>
+        <translation>Quel link ti ha portato dritto su una casella infetta!  Sei morta!</translation>
     </message>
     <message>
         <source>Sleeping mice make easy prey for those nasty little viruses!</source>
-        <translation>I topi che dormono sono prede facili per quei piccoli virus maledetti!</translation>
+        <translation>Le topoline che dormono sono prede facili per quei piccoli virus maledetti!</translation>
     </message>
     <message>
         <source>You are one dead little mouse!</source>
-        <translation>Sei un topolino morto stecchito!</translation>
+        <translation>Sei una topolina morta stecchita!</translation>
     </message>
     <message>
         <source>Soul file irretrievable! Game Over!</source>
@@ -1203,15 +1339,15 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>Incredibile!  Hai superato il sito senza mai linkare!</translation>
+        <translation>Incredibile!  Hai ripulito il sito senza mai linkare!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
-        <translation>Mai vista una cosa del genere!  Ti sei guadagnato una riconnessione extra, ma hai già il massimo di riconnessioni!</translation>
+        <translation>Mai vista una cosa del genere!  Ti sei guadagnata una riconnessione extra, ma hai già il massimo di riconnessioni!</translation>
     </message>
     <message>
         <source>Unbelieveable!  You have earned an extra reconnect!</source>
-        <translation>Pazzesco!  Ti sei guadagnato una riconnessione extra!</translation>
+        <translation>Pazzesco!  Ti sei guadagnata una riconnessione extra!</translation>
     </message>
     <message>
         <source>Keep going, webmaster!</source>
@@ -1359,7 +1495,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Tansy (the mouse character which is you) is controlled entirely by the keyboard.  Included on the controls window is the complete set of commands used to control Tansy and their current settings.  Change the key mappings for those commands by selecting the appropriate command with the mouse and then either pressing the desired key or selecting from the dropdown list to use one of the available special keys.</source>
-        <translation>Tansy (il topo, cioè tu) si controlla interamente con la tastiera.  Nella finestra dei comandi trovi tutti i comandi per guidare Tansy con i tasti attuali.  Per cambiare un tasto, seleziona il comando con il mouse e poi premi il tasto desiderato oppure scegli dall&apos;elenco a discesa uno dei tasti speciali.</translation>
+        <translation>Tansy (la topolina, cioè tu) si controlla interamente con la tastiera.  Nella finestra dei comandi trovi tutti i comandi per guidare Tansy con i tasti attuali.  Per cambiare un tasto, seleziona il comando con il mouse e poi premi il tasto desiderato oppure scegli dall&apos;elenco a discesa uno dei tasti speciali.</translation>
     </message>
     <message>
         <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
@@ -1435,7 +1571,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Tansy, Dead Tansy &amp; Infected Server . . . . . . the Ombrix developers</source>
-        <translation>Tansy, Tansy morto e server infetto . . . . . . gli sviluppatori di Ombrix</translation>
+        <translation>Tansy, Tansy morta e server infetto . . . . . . gli sviluppatori di Ombrix</translation>
     </message>
     <message>
         <source>Virus . . . . . . the Ombrix developers</source>
@@ -1451,7 +1587,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Congratulazioni!  Sei sfuggito ai virus e hai superato il sito numero %1!</translation>
+        <translation>Congratulazioni!  Sei sfuggita ai virus e hai ripulito il sito numero %1!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1467,8 +1603,8 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Ottimo lavoro!  Hai superato il sito con solo %n mossa!</numerusform>
-            <numerusform>Ottimo lavoro!  Hai superato il sito con solo %n mosse!</numerusform>
+            <numerusform>Ottimo lavoro!  Hai ripulito il sito con solo %n mossa!</numerusform>
+            <numerusform>Ottimo lavoro!  Hai ripulito il sito con solo %n mosse!</numerusform>
         </translation>
     </message>
     <message>
@@ -1502,8 +1638,8 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Vuoi abbandonare la partita attuale e iniziarne una nuova con %n sito già visitato?</numerusform>
-            <numerusform>Vuoi abbandonare la partita attuale e iniziarne una nuova con %n siti già visitati?</numerusform>
+            <numerusform>Vuoi abbandonare la partita attuale e iniziarne una nuova con %n sito già ripulito?</numerusform>
+            <numerusform>Vuoi abbandonare la partita attuale e iniziarne una nuova con %n siti già ripuliti?</numerusform>
         </translation>
     </message>
     <message>

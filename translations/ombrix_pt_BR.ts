@@ -168,10 +168,6 @@
         <translation>Nenhum comando nesta tecla</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 vírus colidiram</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Um vírus morreu numa célula infectada</translation>
     </message>
@@ -189,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>Site %1 vencido</translation>
+        <translation>Site %1 limpo</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>sites visitados %1</translation>
+        <translation>sites limpos %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -277,7 +273,7 @@
     </message>
     <message>
         <source>no net lag on Easy</source>
-        <translation>sem lag de rede no Fácil</translation>
+        <translation>sem lag de rede na dificuldade Fácil</translation>
     </message>
     <message>
         <source>net lag %1, %2</source>
@@ -319,6 +315,142 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>linha %1 coluna %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>perto %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Link recusado, tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Link para %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Sem power-ups</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Nenhum comando</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>colisão %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>vírus morto</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 vírus mortos</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>reconexão extra</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>site %1 vencido</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>morta, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>fim de jogo</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>novo site, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag esgotado</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 vírus colidiram a %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>borda de cima</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>borda de baixo</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>borda esquerda</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>borda direita</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 vírus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>nenhuma célula infectada</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 infectadas: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>borda, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Fala breve</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Fala normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Fala completa</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>O teclado numérico joga com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela fica com ele. F1 tem os detalhes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,8 +472,8 @@ F1 in the game opens the full help; see also ombrix(6).
 </source>
         <translation>Uso: ombrix [--help | --version]
 
-Ombrix é um jogo por turnos jogado com o teclado: guie o rato Tansy
-pelo site e faça os vírus que o perseguem colidirem uns com os outros.
+Ombrix é um jogo por turnos jogado com o teclado: guie a ratinha Tansy
+pelo site e faça os vírus que a perseguem colidirem uns com os outros.
 
 Sem opções, abre a janela do jogo. O jogo guarda suas opções, as listas
 de webmasters e o log de depuração em ${XDG_DATA_HOME:-~/.local/share}/ombrix.
@@ -444,7 +576,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Down/Left:  </source>
-        <translation>Baixo-esq.:  </translation>
+        <translation>Baixo-esquerda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/left</source>
@@ -460,7 +592,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Down/Right:  </source>
-        <translation>Baixo-dir.:  </translation>
+        <translation>Baixo-direita:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally down/right</source>
@@ -492,7 +624,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Up/Left:  </source>
-        <translation>Cima-esq.:  </translation>
+        <translation>Cima-esquerda:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/left</source>
@@ -508,7 +640,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Up/Right:  </source>
-        <translation>Cima-dir.:  </translation>
+        <translation>Cima-direita:  </translation>
     </message>
     <message>
         <source>Select or type a key to move diagonally up/right</source>
@@ -661,7 +793,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Sites</translation>
+        <translation>Limpos</translation>
     </message>
     <message>
         <source>Score</source>
@@ -741,7 +873,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, sites visitados %3, pontuação %4</translation>
+        <translation>%1: %2, sites limpos %3, pontuação %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -755,12 +887,16 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
         <source>Name in place %1</source>
         <translation>Nome na posição %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 salvo na posição %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Número de sites já visitados</translation>
+        <translation>Número de sites já limpos</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,7 +920,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Sites:</translation>
+        <translation>Sites limpos:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -852,7 +988,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Download Time:</source>
-        <translation>Download:</translation>
+        <translation>Tempo de download:</translation>
     </message>
     <message>
         <source>Remaining power-up download time (in turns)</source>
@@ -1051,11 +1187,11 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Site Hit</source>
-        <translation>Site vencido</translation>
+        <translation>Site limpo</translation>
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Jogador morreu</translation>
+        <translation>Tansy morreu</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1167,11 +1303,11 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Poor little suicidal mouse! Lucky, lucky virus!</source>
-        <translation>Pobre ratinho suicida! Que sorte desse vírus!</translation>
+        <translation>Pobre ratinha suicida! Que sorte desse vírus!</translation>
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
-        <translation>Você foi infectado por um ombrix! Tentando restaurar a alma a partir do backup.</translation>
+        <translation>Você foi infectada por um ombrix! Tentando restaurar a alma a partir do backup.</translation>
     </message>
     <message>
         <source>Walked right into that one, didn&apos;t you?</source>
@@ -1187,11 +1323,11 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Sleeping mice make easy prey for those nasty little viruses!</source>
-        <translation>Ratos dormindo são presa fácil para esses virusinhos malditos!</translation>
+        <translation>Ratinhas dormindo são presa fácil para esses virusinhos malditos!</translation>
     </message>
     <message>
         <source>You are one dead little mouse!</source>
-        <translation>Você é um ratinho mortinho da silva!</translation>
+        <translation>Você é uma ratinha mortinha da silva!</translation>
     </message>
     <message>
         <source>Soul file irretrievable! Game Over!</source>
@@ -1203,7 +1339,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>Incrível!  Você venceu o site sem precisar linkar!</translation>
+        <translation>Incrível!  Você limpou o site sem precisar linkar!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1359,7 +1495,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Tansy (the mouse character which is you) is controlled entirely by the keyboard.  Included on the controls window is the complete set of commands used to control Tansy and their current settings.  Change the key mappings for those commands by selecting the appropriate command with the mouse and then either pressing the desired key or selecting from the dropdown list to use one of the available special keys.</source>
-        <translation>Tansy (o rato, que é você) é controlado inteiramente pelo teclado.  A janela de controles mostra todos os comandos usados para controlar Tansy e as teclas atuais de cada um.  Para mudar uma tecla, selecione o comando com o mouse e depois pressione a tecla desejada ou escolha na lista suspensa uma das teclas especiais.</translation>
+        <translation>Tansy (a ratinha, que é você) é controlada inteiramente pelo teclado.  A janela de controles mostra todos os comandos usados para controlar Tansy e as teclas atuais de cada um.  Para mudar uma tecla, selecione o comando com o mouse e depois pressione a tecla desejada ou escolha na lista suspensa uma das teclas especiais.</translation>
     </message>
     <message>
         <source>You can select one of the default control profiles from the list in the upper left of the window or you can make your own conrol profile.  Custom profiles can be saved using the &apos;Save Profile&apos; button so that it can be easilly recalled by later games.</source>
@@ -1403,7 +1539,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>and to everyone who plays Tansy&apos;s game.</source>
-        <translation>e a todos que jogam o jogo do Tansy.</translation>
+        <translation>e a todos que jogam o jogo da Tansy.</translation>
     </message>
     <message>
         <source>--Game Development--</source>
@@ -1435,7 +1571,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Tansy, Dead Tansy &amp; Infected Server . . . . . . the Ombrix developers</source>
-        <translation>Tansy, Tansy morto e servidor infectado . . . . . . os desenvolvedores do Ombrix</translation>
+        <translation>Tansy, Tansy morta e servidor infectado . . . . . . os desenvolvedores do Ombrix</translation>
     </message>
     <message>
         <source>Virus . . . . . . the Ombrix developers</source>
@@ -1451,7 +1587,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Parabéns!  Você escapou dos vírus e venceu o site número %1!</translation>
+        <translation>Parabéns!  Você escapou dos vírus e limpou o site número %1!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1467,8 +1603,8 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Bom trabalho!  Você venceu o site com apenas %n movimento!</numerusform>
-            <numerusform>Bom trabalho!  Você venceu o site com apenas %n movimentos!</numerusform>
+            <numerusform>Bom trabalho!  Você limpou o site com apenas %n movimento!</numerusform>
+            <numerusform>Bom trabalho!  Você limpou o site com apenas %n movimentos!</numerusform>
         </translation>
     </message>
     <message>
@@ -1502,8 +1638,8 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Quer abandonar o jogo atual e começar um novo com %n site já visitado?</numerusform>
-            <numerusform>Quer abandonar o jogo atual e começar um novo com %n sites já visitados?</numerusform>
+            <numerusform>Quer abandonar o jogo atual e começar um novo com %n site já limpo?</numerusform>
+            <numerusform>Quer abandonar o jogo atual e começar um novo com %n sites já limpos?</numerusform>
         </translation>
     </message>
     <message>

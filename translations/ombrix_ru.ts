@@ -168,10 +168,6 @@
         <translation>На этой клавише нет команды</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>Столкнулось вирусов: %1</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Вирус погиб на заражённой клетке</translation>
     </message>
@@ -189,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>Сайт %1 пройден</translation>
+        <translation>Сайт %1 зачищен</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -269,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>посещённые сайты: %1</translation>
+        <translation>зачищенные сайты: %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -277,7 +273,7 @@
     </message>
     <message>
         <source>no net lag on Easy</source>
-        <translation>на уровне «Легко» сетевой задержки нет</translation>
+        <translation>на уровне «Лёгкий» сетевой задержки нет</translation>
     </message>
     <message>
         <source>net lag %1, %2</source>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>строка %1 столбец %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>ближайший %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Нельзя</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Переход отклонён, тайм-аут</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Переход: %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Усилений нет</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Нет команды</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>столкновение %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>вирус погиб</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>погибло вирусов: %1</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>дополнительное переподключение</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>сайт %1 пройден</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>погибла, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>игра окончена</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>новая игра</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>новый сайт, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>задержка: тайм-аут</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>задержка: %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>Столкнулось вирусов: %1, место: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>верхний край</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>нижний край</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>левый край</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>правый край</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>вирусов: %1; %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>заражённых клеток нет</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>заражённых клеток: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>край, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Речь: кратко</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Речь: обычно</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Речь: подробно</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Цифровой блок работает в игре при включённом Num Lock; при выключенном его забирает настольная раскладка экранного диктора. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -661,7 +793,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Sites Hit</source>
-        <translation>Сайты</translation>
+        <translation>Зачистки</translation>
     </message>
     <message>
         <source>Score</source>
@@ -677,19 +809,19 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>View the Easy difficulty webmaster list</source>
-        <translation>Показать список вебмастеров для сложности «Легко»</translation>
+        <translation>Показать список вебмастеров для уровня «Лёгкий»</translation>
     </message>
     <message>
         <source>View the Normal difficulty webmaster list</source>
-        <translation>Показать список вебмастеров для сложности «Нормально»</translation>
+        <translation>Показать список вебмастеров для уровня «Обычный»</translation>
     </message>
     <message>
         <source>View the Hard difficulty webmaster list</source>
-        <translation>Показать список вебмастеров для сложности «Сложно»</translation>
+        <translation>Показать список вебмастеров для уровня «Сложный»</translation>
     </message>
     <message>
         <source>View the Nightmare difficulty webmaster list</source>
-        <translation>Показать список вебмастеров для сложности «Кошмар»</translation>
+        <translation>Показать список вебмастеров для уровня «Жуткий»</translation>
     </message>
     <message>
         <source>Score Board:</source>
@@ -741,7 +873,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, посещённые сайты: %3, очки: %4</translation>
+        <translation>%1: %2, зачищенные сайты: %3, очки: %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -755,12 +887,16 @@ F1 в игре открывает полную справку; см. также 
         <source>Name in place %1</source>
         <translation>Имя на месте %1</translation>
     </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1: сохранено на месте %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Число уже посещённых сайтов</translation>
+        <translation>Число уже зачищенных сайтов</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -784,11 +920,11 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Сайты:</translation>
+        <translation>Зачищено:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>Жизни:</translation>
+        <translation>Реконнекты:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -796,7 +932,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Normal</source>
-        <translation>Нормально</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Net Lag:</source>
@@ -860,15 +996,15 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Easy</source>
-        <translation>Легко</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation>Сложно</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <source>Nightmare</source>
-        <translation>Кошмар</translation>
+        <translation>Жуткий</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -920,19 +1056,19 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation>&amp;Легко</translation>
+        <translation>&amp;Лёгкий</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation>&amp;Нормально</translation>
+        <translation>&amp;Обычный</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation>&amp;Сложно</translation>
+        <translation>&amp;Сложный</translation>
     </message>
     <message>
         <source>Night&amp;mare</source>
-        <translation>&amp;Кошмар</translation>
+        <translation>&amp;Жуткий</translation>
     </message>
     <message>
         <source>&amp;Power-Ups</source>
@@ -1051,11 +1187,11 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Site Hit</source>
-        <translation>Сайт пройден</translation>
+        <translation>Сайт зачищен</translation>
     </message>
     <message>
         <source>Player Died</source>
-        <translation>Игрок погиб</translation>
+        <translation>Тэнси погибла</translation>
     </message>
     <message>
         <source>Play again?</source>
@@ -1175,7 +1311,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Walked right into that one, didn&apos;t you?</source>
-        <translation>Сама прямо туда и вошла, да?</translation>
+        <translation>Сами прямо туда и шагнули, да?</translation>
     </message>
     <message>
         <source>That was a trapped link set up by those nasty viruses!  You are dead!</source>
@@ -1191,7 +1327,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>You are one dead little mouse!</source>
-        <translation>Вы — очень мёртвая маленькая мышка!</translation>
+        <translation>Вы — мёртвая-премёртвая мышка!</translation>
     </message>
     <message>
         <source>Soul file irretrievable! Game Over!</source>
@@ -1203,7 +1339,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>Потрясающе!  Вы прошли сайт, ни разу не перейдя по ссылке!</translation>
+        <translation>Потрясающе!  Вы зачистили сайт, ни разу не перейдя по ссылке!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1227,35 +1363,35 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, easy difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить свой личный список для сложности «Легко»?</translation>
+        <translation>Вы точно хотите полностью очистить свой личный список для уровня «Лёгкий»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, normal difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить свой личный список для сложности «Нормально»?</translation>
+        <translation>Вы точно хотите полностью очистить свой личный список для уровня «Обычный»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, hard difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить свой личный список для сложности «Сложно»?</translation>
+        <translation>Вы точно хотите полностью очистить свой личный список для уровня «Сложный»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of your personal, nightmare difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить свой личный список для сложности «Кошмар»?</translation>
+        <translation>Вы точно хотите полностью очистить свой личный список для уровня «Жуткий»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, easy difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить список за всё время для сложности «Легко»?</translation>
+        <translation>Вы точно хотите полностью очистить список за всё время для уровня «Лёгкий»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, normal difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить список за всё время для сложности «Нормально»?</translation>
+        <translation>Вы точно хотите полностью очистить список за всё время для уровня «Обычный»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, hard difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить список за всё время для сложности «Сложно»?</translation>
+        <translation>Вы точно хотите полностью очистить список за всё время для уровня «Сложный»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear all of the all-time, nightmare difficulty webmaster list?</source>
-        <translation>Вы точно хотите полностью очистить список за всё время для сложности «Кошмар»?</translation>
+        <translation>Вы точно хотите полностью очистить список за всё время для уровня «Жуткий»?</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear ALL of the webmaster lists?</source>
@@ -1323,19 +1459,19 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Changing the game difficulty to easy will start a new game.</source>
-        <translation>При смене сложности на «Легко» начнётся новая игра.</translation>
+        <translation>При переходе на уровень «Лёгкий» начнётся новая игра.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to normal will start a new game.</source>
-        <translation>При смене сложности на «Нормально» начнётся новая игра.</translation>
+        <translation>При переходе на уровень «Обычный» начнётся новая игра.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to hard will start a new game.</source>
-        <translation>При смене сложности на «Сложно» начнётся новая игра.</translation>
+        <translation>При переходе на уровень «Сложный» начнётся новая игра.</translation>
     </message>
     <message>
         <source>Changing the game difficulty to nightmare will start a new game.</source>
-        <translation>При смене сложности на «Кошмар» начнётся новая игра.</translation>
+        <translation>При переходе на уровень «Жуткий» начнётся новая игра.</translation>
     </message>
     <message>
         <source>Are you sure you want to loose your game in progress?</source>
@@ -1451,7 +1587,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Поздравляем!  Вы ускользнули от вирусов и прошли сайт номер %1!</translation>
+        <translation>Поздравляем!  Вы ускользнули от вирусов и зачистили сайт номер %1!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1468,9 +1604,9 @@ F1 в игре открывает полную справку; см. также 
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Отличная работа!  Вы прошли сайт всего за %n шаг!</numerusform>
-            <numerusform>Отличная работа!  Вы прошли сайт всего за %n шага!</numerusform>
-            <numerusform>Отличная работа!  Вы прошли сайт всего за %n шагов!</numerusform>
+            <numerusform>Отличная работа!  Вы зачистили сайт всего за %n шаг!</numerusform>
+            <numerusform>Отличная работа!  Вы зачистили сайт всего за %n шага!</numerusform>
+            <numerusform>Отличная работа!  Вы зачистили сайт всего за %n шагов!</numerusform>
         </translation>
     </message>
     <message>
@@ -1504,9 +1640,9 @@ F1 в игре открывает полную справку; см. также 
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Бросить текущую игру и начать новую, в которой уже посещён %n сайт?</numerusform>
-            <numerusform>Бросить текущую игру и начать новую, в которой уже посещено %n сайта?</numerusform>
-            <numerusform>Бросить текущую игру и начать новую, в которой уже посещено %n сайтов?</numerusform>
+            <numerusform>Бросить текущую игру и начать новую, в которой уже зачищен %n сайт?</numerusform>
+            <numerusform>Бросить текущую игру и начать новую, в которой уже зачищено %n сайта?</numerusform>
+            <numerusform>Бросить текущую игру и начать новую, в которой уже зачищено %n сайтов?</numerusform>
         </translation>
     </message>
     <message>

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "score/score.h"
 #include "access/mapaccessible.h"
 #include "widgets/mapgrid.h"
+#include "widgets/windowstate.h"
 
 namespace {
 
@@ -60,6 +62,27 @@ QString OffsetText(Coord p, Coord c)
     return parts.join(QStringLiteral(", "));
 }
 
+// "2 up 3 right": the same without the pause of a comma, for the terse
+// texts.
+QString ShortOffset(Coord p, Coord c)
+{
+    QStringList parts;
+    const int dy = c.nY - p.nY;
+    const int dx = c.nX - p.nX;
+    if (dy < 0) parts << Announcer::tr("%1 up").arg(-dy);
+    if (dy > 0) parts << Announcer::tr("%1 down").arg(dy);
+    if (dx < 0) parts << Announcer::tr("%1 left").arg(-dx);
+    if (dx > 0) parts << Announcer::tr("%1 right").arg(dx);
+    if (parts.isEmpty()) return Announcer::tr("on her cell");
+    return parts.join(QLatin1Char(' '));
+}
+
+// "row 3 column 17" without the comma.
+QString ShortPlace(Coord c)
+{
+    return Announcer::tr("row %1 column %2").arg(c.nY + 1).arg(c.nX + 1);
+}
+
 int Steps(Coord a, Coord b)
 {
     return std::max(std::abs(a.nX - b.nX), std::abs(a.nY - b.nY));
@@ -90,6 +113,27 @@ int NearestVirus(const TurnState& s, int16_t nDir = 0)
     return best;
 }
 
+// The cells in cells ordered nearest to Tansy first (the list's order on a
+// tie), at most one entry per cell.
+QList<Coord> NearestFirst(Coord p, const QList<Coord>& cells)
+{
+    QList<Coord> out;
+    for (const Coord& c : cells) {
+        bool seen = false;
+        for (const Coord& o : std::as_const(out)) seen = seen || PosEqual(o, c);
+        if (!seen) out << c;
+    }
+    std::stable_sort(out.begin(), out.end(), [p](Coord a, Coord b) { return Steps(p, a) < Steps(p, b); });
+    return out;
+}
+
+QString OffsetList(Coord p, const QList<Coord>& cells)
+{
+    QStringList items;
+    for (const Coord& c : NearestFirst(p, cells)) items << ShortOffset(p, c);
+    return items.join(QStringLiteral("; "));
+}
+
 QString VirusesLeftText(int n)
 {
     if (n == 1) return Announcer::tr("1 virus left");
@@ -102,6 +146,13 @@ QString ThreatText(const TurnState& s)
     if (i < 0) return VirusesLeftText(0);
     return Announcer::tr("nearest virus: %1; %2")
         .arg(OffsetText(s.ctPlayer, s.ctViruses[i]), VirusesLeftText(int(s.ctViruses.size())));
+}
+
+QString ShortThreat(const TurnState& s)
+{
+    const int i = NearestVirus(s);
+    if (i < 0) return Announcer::tr("no virus");
+    return Announcer::tr("near %1").arg(ShortOffset(s.ctPlayer, s.ctViruses[i]));
 }
 
 QString DeathCause(const TurnState& before, const TurnState& end)
@@ -195,11 +246,75 @@ QString PlaceText(Coord c)
 
 // ---- The announcement of a turn ----
 
+namespace {
+
+// The terse announcement: the same events in the fewest words, joined by
+// commas, which a speech synthesizer pauses on less than on full stops.
+QString TerseAnnouncement(const TurnState& before, const TurnState* end, const TurnState& after, KeyCommand cmd,
+                          int16_t nDir)
+{
+    const TurnState& play = end ? *end : after;
+    const bool bDied = end && end->PlayerOnThreat();
+    const bool bSiteHit = end && !bDied && end->ctViruses.isEmpty();
+    const bool bEasy = before.nDiff == kDiffEasy;
+    QStringList parts;
+    switch (cmd) {
+    case KeyCommand::Move:
+        if (PosEqual(play.ctPlayer, before.ctPlayer) && !bDied) return Announcer::tr("Blocked");
+        parts << DirWord(nDir);
+        break;
+    case KeyCommand::Wait: parts << Announcer::tr("Waiting"); break;
+    case KeyCommand::Pause: parts << Announcer::tr("Paused"); break;
+    case KeyCommand::Link:
+        if (!bEasy && before.band == LagBand::Timeout) return Announcer::tr("Link refused, timed out");
+        parts << Announcer::tr("Link to %1").arg(ShortPlace(play.ctPlayer));
+        break;
+    case KeyCommand::AntiVirus:
+    case KeyCommand::Reboot:
+    case KeyCommand::Backup:
+    case KeyCommand::Restore:
+    case KeyCommand::SoftUpgrade: parts << Announcer::tr("No power-ups"); break;
+    case KeyCommand::None: return Announcer::tr("No command");
+    }
+    const QList<Coord> crashes = play.ctInfected.mid(before.ctInfected.size());
+    const int died = int(before.ctViruses.size() - play.ctViruses.size());
+    const int onInfected = died - 2 * int(crashes.size());
+    if (!crashes.isEmpty()) parts << Announcer::tr("crash %1").arg(OffsetList(before.ctPlayer, crashes));
+    if (onInfected == 1) parts << Announcer::tr("virus died");
+    if (onInfected > 1) parts << Announcer::tr("%1 viruses died").arg(onInfected);
+    if (play.lScore != before.lScore) parts << Announcer::tr("+%L1").arg(play.lScore - before.lScore);
+    const int extra = play.nReconnects - before.nReconnects + (bDied ? 1 : 0);
+    if (extra > 0) parts << Announcer::tr("extra reconnect");
+    if (bSiteHit) {
+        parts << Announcer::tr("site %1 hit").arg(play.nSitesHit);
+    } else if (bDied) {
+        parts << Announcer::tr("dead, %1")
+                     .arg(end->nReconnects >= 0 ? ReconnectsText(end->nReconnects) : Announcer::tr("game over"));
+    }
+    const bool bNewGame = after.bGameOn && after.nGameNum != before.nGameNum;
+    if (bNewGame) parts << Announcer::tr("new game");
+    if (!after.bGameOn) return parts.join(QStringLiteral(", "));
+    const bool bNewSite = bSiteHit || bDied || bNewGame;
+    if (bNewSite) {
+        parts << Announcer::tr("new site, %1").arg(ShortPlace(after.ctPlayer));
+    } else if (!bEasy && after.band != before.band) {
+        parts << (after.band == LagBand::Timeout ? Announcer::tr("lag timed out")
+                                                 : Announcer::tr("lag %1").arg(BandWord(after.band)));
+    }
+    // The nearest virus follows the events without a pause of its own.
+    QString text = parts.join(QStringLiteral(", ")) + QLatin1Char(' ') + ShortThreat(after);
+    if (bNewSite || died > 0) text += QStringLiteral(", ") + VirusesLeftText(int(after.ctViruses.size()));
+    return text;
+}
+
+} // namespace
+
 QString TurnAnnouncement(const TurnState& before, const TurnState* end, const TurnState& after,
-                         KeyCommand cmd, int16_t nDir)
+                         KeyCommand cmd, int16_t nDir, Verbosity v)
 {
     if (!before.bGameOn) return Announcer::tr("No game is running: F2 starts a new game");
     if (before.bSleep) return {};
+    if (v == Verbosity::Terse) return TerseAnnouncement(before, end, after, cmd, nDir);
 
     // The state the command's play ended in: before a rebuilt site, if any.
     const TurnState& play = end ? *end : after;
@@ -240,7 +355,12 @@ QString TurnAnnouncement(const TurnState& before, const TurnState* end, const Tu
     const int died = int(before.ctViruses.size() - play.ctViruses.size());
     const int crashed = 2 * int(play.ctInfected.size() - before.ctInfected.size());
     const int onInfected = died - crashed;
-    if (crashed > 0) parts << Announcer::tr("%1 viruses crashed").arg(crashed);
+    if (crashed > 0) {
+        QStringList at;
+        for (const Coord& c : NearestFirst(before.ctPlayer, play.ctInfected.mid(before.ctInfected.size())))
+            at << OffsetText(before.ctPlayer, c);
+        parts << Announcer::tr("%1 viruses crashed at %2").arg(crashed).arg(at.join(QStringLiteral("; ")));
+    }
     if (onInfected == 1) parts << Announcer::tr("A virus died on an infected cell");
     if (onInfected > 1) parts << Announcer::tr("%1 viruses died on infected cells").arg(onInfected);
 
@@ -269,15 +389,27 @@ QString TurnAnnouncement(const TurnState& before, const TurnState* end, const Tu
                                                  : Announcer::tr("Net lag %1").arg(BandWord(after.band)));
     }
     parts << ThreatText(after);
+    if (v == Verbosity::Full && after.ctViruses.size() > 1) parts << VirusesText(after);
     return Join(parts);
 }
 
 // ---- The look commands ----
 
-QString WhereText(const TurnState& s)
+QString WhereText(const TurnState& s, Verbosity v)
 {
     if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
     QStringList parts;
+    if (v == Verbosity::Terse) {
+        // Where she is, her edge and the nearest virus, without the pauses
+        // of commas: the count and the whole list are Shift+F7's.
+        parts << ShortPlace(s.ctPlayer);
+        if (s.ctPlayer.nY == 0) parts << Announcer::tr("top edge");
+        if (s.ctPlayer.nY == gnMapHeight - 1) parts << Announcer::tr("bottom edge");
+        if (s.ctPlayer.nX == 0) parts << Announcer::tr("left edge");
+        if (s.ctPlayer.nX == gnMapWidth - 1) parts << Announcer::tr("right edge");
+        parts << ShortThreat(s);
+        return parts.join(QLatin1Char(' '));
+    }
     parts << Announcer::tr("Tansy at %1").arg(PlaceText(s.ctPlayer));
     QStringList edges;
     if (s.ctPlayer.nY == 0) edges << Announcer::tr("top");
@@ -303,29 +435,67 @@ QString WhereText(const TurnState& s)
     if (!infected.isEmpty())
         parts << Announcer::tr("infected cells next to her: %1").arg(infected.join(QStringLiteral(", ")));
     parts << VirusesLeftText(int(s.ctViruses.size()));
+    if (v == Verbosity::Full && !s.ctViruses.isEmpty()) parts << VirusesText(s);
     return Join(parts);
 }
 
-QString RowText(const TurnState& s)
+QString VirusesText(const TurnState& s)
+{
+    if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
+    if (s.ctViruses.isEmpty()) return Announcer::tr("no virus");
+    return Announcer::tr("%1 viruses: %2").arg(s.ctViruses.size()).arg(OffsetList(s.ctPlayer, s.ctViruses));
+}
+
+QString InfectedText(const TurnState& s)
+{
+    if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
+    const QList<Coord> cells = NearestFirst(s.ctPlayer, s.ctInfected);
+    if (cells.isEmpty()) return Announcer::tr("no infected cell");
+    return Announcer::tr("%1 infected: %2").arg(cells.size()).arg(OffsetList(s.ctPlayer, cells));
+}
+
+QString CursorText(const TurnState& s, Coord c, Verbosity v)
+{
+    if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
+    QString what = ContentWord(s, c);
+    if (what.isEmpty()) what = CellWord(CellPic::None);
+    const QString cell = Announcer::tr("%1, %2").arg(what, PlaceText(c));
+    if (v == Verbosity::Terse || PosEqual(c, s.ctPlayer)) return cell;
+    return Announcer::tr("%1; %2").arg(cell, OffsetText(s.ctPlayer, c));
+}
+
+QString RowTextAt(const TurnState& s, int16_t row)
 {
     if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
     QStringList items;
     for (int16_t x = 0; x < gnMapWidth; ++x) {
-        const QString w = ContentWord(s, MakePos(x, s.ctPlayer.nY));
+        const QString w = ContentWord(s, MakePos(x, row));
         if (!w.isEmpty()) items << Announcer::tr("%1 in column %2").arg(w).arg(x + 1);
     }
-    return Announcer::tr("Row %1: %2").arg(s.ctPlayer.nY + 1).arg(items.join(QStringLiteral(", ")));
+    if (items.isEmpty()) items << CellWord(CellPic::None);
+    return Announcer::tr("Row %1: %2").arg(row + 1).arg(items.join(QStringLiteral(", ")));
 }
 
-QString ColumnText(const TurnState& s)
+QString ColumnTextAt(const TurnState& s, int16_t col)
 {
     if (!s.bGameOn || !IsOnMap(s.ctPlayer)) return Announcer::tr("No game is running: F2 starts a new game");
     QStringList items;
     for (int16_t y = 0; y < gnMapHeight; ++y) {
-        const QString w = ContentWord(s, MakePos(s.ctPlayer.nX, y));
+        const QString w = ContentWord(s, MakePos(col, y));
         if (!w.isEmpty()) items << Announcer::tr("%1 in row %2").arg(w).arg(y + 1);
     }
-    return Announcer::tr("Column %1: %2").arg(s.ctPlayer.nX + 1).arg(items.join(QStringLiteral(", ")));
+    if (items.isEmpty()) items << CellWord(CellPic::None);
+    return Announcer::tr("Column %1: %2").arg(col + 1).arg(items.join(QStringLiteral(", ")));
+}
+
+QString RowText(const TurnState& s)
+{
+    return RowTextAt(s, s.ctPlayer.nY);
+}
+
+QString ColumnText(const TurnState& s)
+{
+    return ColumnTextAt(s, s.ctPlayer.nX);
 }
 
 QString StatusText(const TurnState& s)
@@ -360,13 +530,21 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     // once the event loop runs.
     for (QAction* item : window->findChildren<QAction*>())
         connect(item, &QAction::triggered, this, &Announcer::SayNewGame, Qt::QueuedConnection);
-    QTimer::singleShot(0, this, [this] { m_nGameNum = gnGameNum; });
+    QTimer::singleShot(0, this, [this] {
+        m_nGameNum = gnGameNum;
+        // The keypad profile under a screen reader: once, at start, what
+        // the keypad needs to reach the game.
+        const ControlProfile* cp = ActiveControlProfile();
+        if (AccessibilityOn() && cp && cp->nMoveUp == '8' && cp->nMoveDown == '2')
+            Speak(Announcer::tr("The keypad plays with Num Lock on; with Num Lock off the screen reader's desktop "
+                                "layout takes it. F1 has the details"));
+    });
 
     // The look commands: function keys that type no character, so that no
     // control profile can bind them and the game never sees them.
     struct Look {
         const char* name;
-        Qt::Key key;
+        QKeyCombination key;
         void (Announcer::*say)();
     };
     const Look looks[] = {
@@ -375,14 +553,24 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
         {"actSayColumn", Qt::Key_F9, &Announcer::SayColumn},
         {"actSayStatus", Qt::Key_F10, &Announcer::SayStatus},
     };
-    for (const Look& l : looks) {
+    const Look more[] = {
+        {"actSayViruses", Qt::SHIFT | Qt::Key_F7, &Announcer::SayViruses},
+        {"actSayInfected", Qt::SHIFT | Qt::Key_F8, &Announcer::SayInfected},
+        {"actCursorToTansy", Qt::Key_F12, nullptr},
+        {"actVerbosity", Qt::SHIFT | Qt::Key_F12, &Announcer::CycleVerbosity},
+    };
+    QList<Look> all(std::begin(looks), std::end(looks));
+    all.append(QList<Look>(std::begin(more), std::end(more)));
+    for (const Look& l : std::as_const(all)) {
         auto* act = new QAction(window);
         act->setObjectName(QString::fromLatin1(l.name));
         act->setShortcut(QKeySequence(l.key));
         act->setShortcutContext(Qt::WindowShortcut);
-        connect(act, &QAction::triggered, this, l.say);
+        if (l.say) connect(act, &QAction::triggered, this, l.say);
+        else connect(act, &QAction::triggered, this, [this] { MoveCursor(CursorMove::ToTansy); });
         window->addAction(act);
     }
+    m_verbosity = Verbosity(std::clamp(LoadSpeechVerbosity(), 0, 2));
 
     // The status strip as pairs: every value label is labelled by its
     // caption.
@@ -451,7 +639,9 @@ void Announcer::AfterKey()
                 if (m_pictures[r * m_grid->Cols() + c] != m_grid->Picture(c, r)) NotifyCellChanged(m_grid, r, c);
     }
     m_nGameNum = after.nGameNum;
-    const QString text = TurnAnnouncement(m_before, m_bHaveEnd ? &m_end : nullptr, after, cmd, nDir);
+    // The review cursor starts again where Tansy stands.
+    m_cursor = after.ctPlayer;
+    const QString text = TurnAnnouncement(m_before, m_bHaveEnd ? &m_end : nullptr, after, cmd, nDir, m_verbosity);
     if (!text.isEmpty()) Speak(text);
 }
 
@@ -467,17 +657,85 @@ void Announcer::SayNewGame()
 
 void Announcer::SayWhere()
 {
-    if (AccessibilityOn()) Speak(WhereText(TurnState::Take()));
+    if (AccessibilityOn()) Speak(WhereText(TurnState::Take(), m_verbosity));
+}
+
+// The review cursor's place, on Tansy when it has none on this map.
+static Coord CursorOrTansy(Coord cursor, const TurnState& s)
+{
+    return IsOnMap(cursor) ? cursor : s.ctPlayer;
 }
 
 void Announcer::SayRow()
 {
-    if (AccessibilityOn()) Speak(RowText(TurnState::Take()));
+    if (!AccessibilityOn()) return;
+    const TurnState s = TurnState::Take();
+    Speak(RowTextAt(s, CursorOrTansy(m_cursor, s).nY));
 }
 
 void Announcer::SayColumn()
 {
-    if (AccessibilityOn()) Speak(ColumnText(TurnState::Take()));
+    if (!AccessibilityOn()) return;
+    const TurnState s = TurnState::Take();
+    Speak(ColumnTextAt(s, CursorOrTansy(m_cursor, s).nX));
+}
+
+void Announcer::SayViruses()
+{
+    if (AccessibilityOn()) Speak(VirusesText(TurnState::Take()));
+}
+
+void Announcer::SayInfected()
+{
+    if (AccessibilityOn()) Speak(InfectedText(TurnState::Take()));
+}
+
+void Announcer::MoveCursor(CursorMove move)
+{
+    if (!AccessibilityOn()) return;
+    const TurnState s = TurnState::Take();
+    if (!s.bGameOn || !IsOnMap(s.ctPlayer)) {
+        Speak(CursorText(s, s.ctPlayer, m_verbosity));
+        return;
+    }
+    Coord c = CursorOrTansy(m_cursor, s);
+    const int16_t right = int16_t(gnMapWidth - 1), bottom = int16_t(gnMapHeight - 1);
+    const Coord was = c;
+    switch (move) {
+    case CursorMove::Left: c.nX = std::max<int16_t>(0, int16_t(c.nX - 1)); break;
+    case CursorMove::Right: c.nX = std::min<int16_t>(right, int16_t(c.nX + 1)); break;
+    case CursorMove::Up: c.nY = std::max<int16_t>(0, int16_t(c.nY - 1)); break;
+    case CursorMove::Down: c.nY = std::min<int16_t>(bottom, int16_t(c.nY + 1)); break;
+    case CursorMove::RowStart: c.nX = 0; break;
+    case CursorMove::RowEnd: c.nX = right; break;
+    case CursorMove::ColumnTop: c.nY = 0; break;
+    case CursorMove::ColumnBottom: c.nY = bottom; break;
+    case CursorMove::ToTansy: c = s.ctPlayer; break;
+    }
+    m_cursor = c;
+    const QString cell = CursorText(s, c, m_verbosity);
+    // A step that the edge stops says the edge before the cell again.
+    const bool bStep = move == CursorMove::Left || move == CursorMove::Right || move == CursorMove::Up ||
+                       move == CursorMove::Down;
+    Speak(bStep && PosEqual(c, was) ? Announcer::tr("edge, %1").arg(cell) : cell);
+}
+
+void Announcer::SetVerbosity(Verbosity v)
+{
+    m_verbosity = v;
+    SaveSpeechVerbosity(int(v));
+}
+
+void Announcer::CycleVerbosity()
+{
+    if (!AccessibilityOn()) return;
+    const Verbosity next = Verbosity((int(m_verbosity) + 1) % 3);
+    SetVerbosity(next);
+    switch (next) {
+    case Verbosity::Terse: Speak(Announcer::tr("Speech terse")); break;
+    case Verbosity::Normal: Speak(Announcer::tr("Speech normal")); break;
+    case Verbosity::Full: Speak(Announcer::tr("Speech full")); break;
+    }
 }
 
 void Announcer::SayStatus()

@@ -54,13 +54,25 @@ struct TurnState {
 // dispatcher matches it; nDir is the direction of a move.
 KeyCommand CommandOfKey(int16_t key, int16_t* nDir = nullptr);
 
+// How much is said: the fewest words (the default), whole sentences, or
+// whole sentences with every virus after each turn.
+enum class Verbosity { Terse = 0, Normal = 1, Full = 2 };
+
 // The announcement of one command. end: the state at the last message box
 // that showed the site's end (a death or the last virus's), or nullptr.
 QString TurnAnnouncement(const TurnState& before, const TurnState* end, const TurnState& after,
-                         KeyCommand cmd, int16_t nDir);
+                         KeyCommand cmd, int16_t nDir, Verbosity v = Verbosity::Normal);
 
 // The look commands' texts.
-QString WhereText(const TurnState& s);
+QString WhereText(const TurnState& s, Verbosity v = Verbosity::Normal);
+// Every virus, nearest first, as steps from Tansy; every infected cell.
+QString VirusesText(const TurnState& s);
+QString InfectedText(const TurnState& s);
+// The cell at c as the review cursor reads it.
+QString CursorText(const TurnState& s, Coord c, Verbosity v);
+// "Row 6: ..." for any row, "Column 1: ..." for any column.
+QString RowTextAt(const TurnState& s, int16_t row);
+QString ColumnTextAt(const TurnState& s, int16_t col);
 QString RowText(const TurnState& s);
 QString ColumnText(const TurnState& s);
 QString StatusText(const TurnState& s);
@@ -89,6 +101,19 @@ public:
     void SayRow();
     void SayColumn();
     void SayStatus();
+    void SayViruses();
+    void SayInfected();
+
+    // The review cursor over the map: it starts on Tansy after every turn
+    // and moves without changing anything in the game.
+    enum class CursorMove { Left, Right, Up, Down, RowStart, RowEnd, ColumnTop, ColumnBottom, ToTansy };
+    void MoveCursor(CursorMove move);
+    Coord Cursor() const { return m_cursor; }
+
+    // The verbosity, kept in the window's own settings file.
+    Verbosity CurrentVerbosity() const { return m_verbosity; }
+    void SetVerbosity(Verbosity v);
+    void CycleVerbosity();
 
     // Speaks a text: the map's description becomes it, with its event.
     void Speak(const QString& text);
@@ -112,4 +137,6 @@ private:
     int16_t m_nGameNum = 0;
     QVector<CellPic> m_pictures;
     QString m_last;
+    Coord m_cursor;
+    Verbosity m_verbosity = Verbosity::Terse;
 };

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QTextEdit>
 #include <QVariant>
 
+#include "access/helpaccessible.h"
 #include "widgets/mapgrid.h"
 #include "widgets/progbar.h"
 
@@ -15,8 +17,7 @@ const char* const kAnnouncementProperty = "ombrixAnnouncement";
 
 class MapAccessible;
 
-// A child of the map with no object of its own and no children: a cell or
-// the announcement. The map creates it, registers it for a stable identity
+// A child of the map with no object of its own and no children: a cell. The map creates it, registers it for a stable identity
 // and deletes it with itself.
 class MapChildAccessible : public QAccessibleInterface {
 public:
@@ -167,15 +168,22 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
-// What the map has just said: a notification inside the map. Its showing
-// is the event a screen reader speaks without the focus moving; its name is
-// the text.
-class AnnouncementAccessible final : public MapChildAccessible {
+// What a window has just said: a notification inside the widget that
+// speaks. Its showing is the event a screen reader speaks without the focus
+// moving; its name is the text.
+class AnnouncementAccessible final : public QAccessibleInterface {
 public:
-    explicit AnnouncementAccessible(MapGrid* grid) : MapChildAccessible(grid) {}
+    explicit AnnouncementAccessible(QWidget* owner) : m_owner(owner) {}
     void SetText(const QString& text) { m_text = text; }
 
-    bool isValid() const override { return m_grid; }
+    bool isValid() const override { return m_owner; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -187,6 +195,7 @@ public:
     }
 
 private:
+    QPointer<QWidget> m_owner;
     QString m_text;
 };
 
@@ -262,6 +271,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("MapGrid")) return new MapAccessible(static_cast<MapGrid*>(object));
     if (className == QLatin1String("ProgBar")) return new NetLagAccessible(static_cast<ProgBar*>(object));
     if (className == QLatin1String("frmMsgBox")) return new MsgBoxAccessible(static_cast<QWidget*>(object));
+    // A row of the lists window: a list item read by its name.
+    if (className == QLatin1String("QFrame") && object->objectName().startsWith(QLatin1String("pctSlot_")) &&
+        object->objectName() != QLatin1String("pctSlot_0"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ListItem);
+    if (className == QLatin1String("QTextBrowser") && object->objectName() == QLatin1String("txtHelp"))
+        return MakeHelpTextAccessible(static_cast<QTextEdit*>(object));
     return nullptr;
 }
 
@@ -329,16 +344,25 @@ void NotifyCellChanged(MapGrid* grid, int row, int col)
     SendAccessibleEvent(&ev);
 }
 
-static AnnouncementAccessible* AnnouncementOf(MapGrid* grid)
+static AnnouncementAccessible* AnnouncementOf(QWidget* owner)
 {
-    // One per map, made the first time it speaks and kept with the map.
-    const QVariant id = grid->property("ombrixAnnouncementId");
+    // One per widget, made the first time it speaks and kept with it.
+    const QVariant id = owner->property("ombrixAnnouncementId");
     if (id.isValid()) return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id.toUInt()));
-    auto* iface = new AnnouncementAccessible(grid);
+    auto* iface = new AnnouncementAccessible(owner);
     const QAccessible::Id newId = QAccessible::registerAccessibleInterface(iface);
-    grid->setProperty("ombrixAnnouncementId", newId);
-    QObject::connect(grid, &QObject::destroyed, [newId] { QAccessible::deleteAccessibleInterface(newId); });
+    owner->setProperty("ombrixAnnouncementId", newId);
+    QObject::connect(owner, &QObject::destroyed, [newId] { QAccessible::deleteAccessibleInterface(newId); });
     return iface;
+}
+
+void Announce(QWidget* owner, const QString& text)
+{
+    if (!owner || !AccessibilityOn()) return;
+    AnnouncementAccessible* note = AnnouncementOf(owner);
+    note->SetText(text);
+    QAccessibleEvent ev(note, QAccessible::ObjectShow);
+    SendAccessibleEvent(&ev);
 }
 
 void SetMapAnnouncement(MapGrid* grid, const QString& text)
@@ -348,10 +372,7 @@ void SetMapAnnouncement(MapGrid* grid, const QString& text)
     // screen reader would read again with the map when the focus comes back
     // to it after a box.
     grid->setProperty(kAnnouncementProperty, text);
-    AnnouncementAccessible* note = AnnouncementOf(grid);
-    note->SetText(text);
-    QAccessibleEvent ev(note, QAccessible::ObjectShow);
-    SendAccessibleEvent(&ev);
+    Announce(grid, text);
 }
 
 QString MapAnnouncement(MapGrid* grid)

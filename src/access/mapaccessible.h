@@ -14,6 +14,7 @@
 
 class MapGrid;
 class QAccessibleEvent;
+class QWidget;
 
 // Installs the interfaces' factory; once per program, later calls do
 // nothing.
@@ -41,5 +42,8 @@ void NotifyCellChanged(MapGrid* grid, int row, int col);
 // announcement event, and its name and description change events carry
 // no text for the screen reader).
 void SetMapAnnouncement(MapGrid* grid, const QString& text);
+// The same for any other widget of the game (a window that speaks a
+// result, such as a name stored in the lists).
+void Announce(QWidget* owner, const QString& text);
 // The last text spoken for the map.
 QString MapAnnouncement(MapGrid* grid);

@@ -213,9 +213,13 @@ frmCommandList::frmCommandList(QWidget* owner) : QDialog(owner)
     grid->addLayout(profileButtons, 0, 4, 1, 2);
     grid->setRowMinimumHeight(1, 6);
 
+    // The boxes keep the keypad's places in a window mirrored right to
+    // left, as the map keeps its own: Up/Left stays on the left. Each label
+    // still reads before its box.
+    const bool bMirrored = layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < kKeyBoxes; ++i) {
         const int row = kKeyBoxInfo[i].row + 2;
-        const int col = kKeyBoxInfo[i].col * 2;
+        const int col = (bMirrored ? 2 - kKeyBoxInfo[i].col : kKeyBoxInfo[i].col) * 2;
         grid->addWidget(lblKey[i], row, col);
         grid->addWidget(cmbKey[i], row, col + 1);
     }

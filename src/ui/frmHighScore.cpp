@@ -74,6 +74,31 @@ frmHighScore::frmHighScore(QWidget* owner) : QDialog(owner)
     optType[1]->setChecked(true);
     m_bEventsEnabled = true;
     FillRows(1, StartDiff());
+    if (AccessibilityOn()) MakeRowsReachable();
+}
+
+void frmHighScore::MakeRowsReachable()
+{
+    // With a screen reader each row takes the focus on its own, first in
+    // the Tab order, and Up and Down go from row to row; it reads as rank,
+    // name, sites and score. An open name box follows its row.
+    QWidget* prev = nullptr;
+    auto chain = [&prev, this](QWidget* w) {
+        if (prev) setTabOrder(prev, w);
+        prev = w;
+    };
+    for (int i = 1; i <= 10; ++i) {
+        pctSlot[i]->setFocusPolicy(Qt::StrongFocus);
+        pctSlot[i]->installEventFilter(this);
+        chain(pctSlot[i]);
+        chain(txtName[i]);
+    }
+    for (int i = 1; i <= 4; ++i) chain(optDiff[i]);
+    chain(optType[0]);
+    chain(optType[1]);
+    chain(cmdClearCur);
+    chain(cmdClearAll);
+    chain(cmdDone);
 }
 
 void frmHighScore::BuildControls()
@@ -415,6 +440,15 @@ void frmHighScore::optType_Click(int16_t Index)
 
 bool frmHighScore::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        for (int i = 1; i <= 10; ++i) {
+            if (watched != pctSlot[i] || (key != Qt::Key_Up && key != Qt::Key_Down)) continue;
+            const int to = key == Qt::Key_Up ? i - 1 : i + 1;
+            if (to >= 1 && to <= 10) pctSlot[to]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     for (int16_t i = 1; i <= 10; ++i) {
         if (watched != txtName[i]) continue;
         switch (e->type()) {
@@ -459,6 +493,14 @@ void frmHighScore::txtName_LostFocus(int16_t Index)
         txtName[Index]->setCursorPosition(0);
         UpdateNameBoxes();
         DescribeRows();
+        // Said where it stays heard: the window the lists came from, which
+        // outlives this one.
+        if (AccessibilityOn()) {
+            Announce(parentWidget() ? parentWidget() : this,
+                     tr("%1 stored in place %2")
+                         .arg(gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster)
+                         .arg(Index));
+        }
     }
 }
 

@@ -59,6 +59,7 @@ private:
     void UpdateNameBoxes();
     // The rows' and name boxes' accessible names, while a screen reader runs.
     void DescribeRows();
+    void MakeRowsReachable();
     // Takes the name of the box that has the focus, if it is the open one.
     void CommitFocusedName();
     // Closing by Done or Escape: the typed name taken, the entry closed.

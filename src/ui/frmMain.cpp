@@ -524,6 +524,27 @@ bool frmMain::IsOwnWidget(QObject* obj) const
     return w && w->window() == this;
 }
 
+bool frmMain::ReviewKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::KeypadModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
+        return false;
+    using Move = Announcer::CursorMove;
+    Move move;
+    switch (key.key()) {
+    case Qt::Key_Left: move = Move::Left; break;
+    case Qt::Key_Right: move = Move::Right; break;
+    case Qt::Key_Up: move = Move::Up; break;
+    case Qt::Key_Down: move = Move::Down; break;
+    case Qt::Key_Home: move = Move::RowStart; break;
+    case Qt::Key_End: move = Move::RowEnd; break;
+    case Qt::Key_PageUp: move = Move::ColumnTop; break;
+    case Qt::Key_PageDown: move = Move::ColumnBottom; break;
+    default: return false;
+    }
+    m_announcer->MoveCursor(move);
+    return true;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -537,6 +558,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (!IsOwnWidget(watched) || qobject_cast<QMenuBar*>(watched)) break;
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) break;
         setCursor(Qt::BlankCursor);
+        // The arrows and the keys beside them (not the keypad's) move the
+        // screen reader's review cursor over the map; they are never the
+        // game's, with or without a screen reader.
+        if (ReviewKey(*static_cast<QKeyEvent*>(event))) return true;
         const int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (code < 0) break;
         m_announcer->BeforeKey(static_cast<int16_t>(code));

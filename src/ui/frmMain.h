@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
@@ -165,6 +166,8 @@ private:
     QLabel* StatusLabelWidget(StatusLabel label) const;
     QAction* MenuItemAction(MenuItem item, int16_t index) const;
     bool IsOwnWidget(QObject* obj) const;
+    // A key of the review cursor: handed to the announcer, true when taken.
+    bool ReviewKey(const QKeyEvent& key);
 
     std::unique_ptr<SoundOutput> m_mmcSound;
     QWidget* m_central = nullptr;

@@ -76,6 +76,26 @@ bool SaveWindowPlacement(const WindowPlacement& placement)
     return s.status() == QSettings::NoError;
 }
 
+int LoadSpeechVerbosity()
+{
+    const QString path = WindowSettingsPath();
+    if (!QFileInfo::exists(path)) return 0;
+    QSettings s(path, QSettings::IniFormat);
+    bool ok = false;
+    const int v = s.value(QStringLiteral("speech/verbosity")).toInt(&ok);
+    return ok && v >= 0 && v <= 2 ? v : 0;
+}
+
+bool SaveSpeechVerbosity(int verbosity)
+{
+    const QString path = WindowSettingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(QStringLiteral("speech/verbosity"), verbosity);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 bool LiesOnAScreen(const QRect& area, const QList<QRect>& screens)
 {
     const QPoint grip(area.x() + area.width() / 2, area.y());

@@ -33,6 +33,11 @@ WindowPlacement LoadWindowPlacement();
 // goes on with the window as it is).
 bool SaveWindowPlacement(const WindowPlacement& placement);
 
+// How much the screen reader's announcements say (0 terse, 1 normal, 2
+// full), kept in the same file; 0 when nothing is kept.
+int LoadSpeechVerbosity();
+bool SaveSpeechVerbosity(int verbosity);
+
 // A remembered area lies on a screen when the middle of its top edge, where
 // the title bar is grabbed, lies on one of the screens.
 bool LiesOnAScreen(const QRect& area, const QList<QRect>& screens);
