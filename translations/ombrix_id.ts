@@ -168,10 +168,6 @@
         <translation>Tidak ada perintah pada tombol ini</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus bertabrakan</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Satu virus mati di petak terinfeksi</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>baris %1 kolom %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>terdekat %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Terhalang</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Menunggu</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Tautan ditolak, waktu habis</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Bertaut ke %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Tidak ada power-up</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Tidak ada perintah</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>tabrakan %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus mati</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus mati</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>sambung ulang tambahan</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>situs %1 bersih</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>mati, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>permainan berakhir</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>permainan baru</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>situs baru, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>lag habis</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>lag %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus bertabrakan: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>tepi atas</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>tepi bawah</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>tepi kiri</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>tepi kanan</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>tidak ada petak terinfeksi</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 petak terinfeksi: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Keypad mengendalikan permainan saat Num Lock menyala; bila mati, keypad dipakai tata letak desktop pembaca layar. Detailnya di F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>tepi, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Ucapan ringkas</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Ucapan normal</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Ucapan lengkap</translation>
     </message>
 </context>
 <context>
@@ -755,6 +887,10 @@ F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Nama di peringkat %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>%1 disimpan di peringkat %2</translation>
     </message>
 </context>
 <context>
