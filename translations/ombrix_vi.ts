@@ -168,10 +168,6 @@
         <translation>Phím này không có lệnh nào</translation>
     </message>
     <message>
-        <source>%1 viruses crashed</source>
-        <translation>%1 virus đã đâm nhau</translation>
-    </message>
-    <message>
         <source>A virus died on an infected cell</source>
         <translation>Một virus chết trên ô bị nhiễm</translation>
     </message>
@@ -318,6 +314,142 @@
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>hàng %1 cột %2</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>gần nhất %1</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bị chặn</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Đang chờ</translation>
+    </message>
+    <message>
+        <source>Link refused, timed out</source>
+        <translation>Liên kết bị từ chối, hết giờ</translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation>Liên kết tới %1</translation>
+    </message>
+    <message>
+        <source>No power-ups</source>
+        <translation>Không có tăng lực</translation>
+    </message>
+    <message>
+        <source>No command</source>
+        <translation>Không có lệnh</translation>
+    </message>
+    <message>
+        <source>crash %1</source>
+        <translation>đâm nhau %1</translation>
+    </message>
+    <message>
+        <source>virus died</source>
+        <translation>virus chết</translation>
+    </message>
+    <message>
+        <source>%1 viruses died</source>
+        <translation>%1 virus chết</translation>
+    </message>
+    <message>
+        <source>+%L1</source>
+        <translation>+%L1</translation>
+    </message>
+    <message>
+        <source>extra reconnect</source>
+        <translation>thêm lần kết nối lại</translation>
+    </message>
+    <message>
+        <source>site %1 hit</source>
+        <translation>dọn sạch trang %1</translation>
+    </message>
+    <message>
+        <source>dead, %1</source>
+        <translation>chết, %1</translation>
+    </message>
+    <message>
+        <source>game over</source>
+        <translation>trò chơi kết thúc</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>ván mới</translation>
+    </message>
+    <message>
+        <source>new site, %1</source>
+        <translation>trang mới, %1</translation>
+    </message>
+    <message>
+        <source>lag timed out</source>
+        <translation>độ trễ hết giờ</translation>
+    </message>
+    <message>
+        <source>lag %1</source>
+        <translation>độ trễ %1</translation>
+    </message>
+    <message>
+        <source>%1 viruses crashed at %2</source>
+        <translation>%1 virus đâm nhau: %2</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>rìa trên</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>rìa dưới</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>rìa trái</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>rìa phải</translation>
+    </message>
+    <message>
+        <source>%1 viruses: %2</source>
+        <translation>%1 virus: %2</translation>
+    </message>
+    <message>
+        <source>no infected cell</source>
+        <translation>không có ô bị nhiễm</translation>
+    </message>
+    <message>
+        <source>%1 infected: %2</source>
+        <translation>%1 ô bị nhiễm: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
+        <translation>Bàn phím số điều khiển trò chơi khi bật Num Lock; khi tắt, bố cục desktop của trình đọc màn hình sẽ chiếm lấy nó. Xem chi tiết ở F1</translation>
+    </message>
+    <message>
+        <source>edge, %1</source>
+        <translation>rìa, %1</translation>
+    </message>
+    <message>
+        <source>Speech terse</source>
+        <translation>Đọc ngắn gọn</translation>
+    </message>
+    <message>
+        <source>Speech normal</source>
+        <translation>Đọc bình thường</translation>
+    </message>
+    <message>
+        <source>Speech full</source>
+        <translation>Đọc đầy đủ</translation>
     </message>
 </context>
 <context>
@@ -754,6 +886,10 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     <message>
         <source>Name in place %1</source>
         <translation>Tên ở hạng %1</translation>
+    </message>
+    <message>
+        <source>%1 stored in place %2</source>
+        <translation>Đã lưu %1 ở hạng %2</translation>
     </message>
 </context>
 <context>
