@@ -130,6 +130,65 @@ private slots:
         QCOMPARE(a.out, QByteArray());
         QCOMPARE(a.err, message + kUsageLine);
     }
+
+    // Whether the window has a display to go to, from the variables and
+    // the platform asked for (the command line's before QT_QPA_PLATFORM).
+    void missingDisplay_data()
+    {
+        QTest::addColumn<QByteArray>("display");  // "-": not set
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("missing");  // empty: none
+        const QByteArray noX = "ombrix: no display to show the game on: DISPLAY is not set\n";
+        const QByteArray none = "ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        QTest::newRow("nothing set") << QByteArray("-") << QByteArray("-") << QByteArray("-") << QStringList{} << none;
+        QTest::newRow("empty DISPLAY") << QByteArray("") << QByteArray("-") << QByteArray("-") << QStringList{} << none;
+        QTest::newRow("X") << QByteArray(":0") << QByteArray("-") << QByteArray("-") << QStringList{} << QByteArray();
+        QTest::newRow("Wayland") << QByteArray("-") << QByteArray("wayland-0") << QByteArray("-") << QStringList{}
+                                 << QByteArray();
+        QTest::newRow("xcb asked, Wayland only")
+            << QByteArray("-") << QByteArray("wayland-0") << QByteArray("xcb") << QStringList{} << noX;
+        QTest::newRow("xcb on the command line")
+            << QByteArray("-") << QByteArray("wayland-0") << QByteArray("offscreen")
+            << QStringList{"-platform", "xcb"} << noX;
+        QTest::newRow("-display given") << QByteArray("-") << QByteArray("-") << QByteArray("xcb")
+                                        << QStringList{"-display", ":1"} << QByteArray();
+        QTest::newRow("offscreen") << QByteArray("-") << QByteArray("-") << QByteArray("offscreen") << QStringList{}
+                                   << QByteArray();
+        QTest::newRow("offscreen on the command line")
+            << QByteArray("-") << QByteArray("-") << QByteArray("-") << QStringList{"-platform", "offscreen"}
+            << QByteArray();
+        QTest::newRow("wayland asked") << QByteArray("-") << QByteArray("-") << QByteArray("wayland") << QStringList{}
+                                       << QByteArray();
+        QTest::newRow("xcb then offscreen") << QByteArray("-") << QByteArray("-") << QByteArray("xcb;offscreen")
+                                            << QStringList{} << QByteArray();
+    }
+    void missingDisplay()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, platform);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, missing);
+        const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
+        const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        const QByteArray values[] = {display, wayland, platform};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i] == "-") qunsetenv(names[i]);
+            else qputenv(names[i], values[i]);
+        }
+        QList<QByteArray> bytes{"ombrix"};
+        for (const QString& a : args) bytes << a.toUtf8();
+        QList<const char*> argv;
+        for (const QByteArray& b : bytes) argv << b.constData();
+        const char* text = MissingDisplayText(int(argv.size()), argv.constData());
+        for (int i = 0; i < 3; ++i) {
+            if (saved[i].isNull()) qunsetenv(names[i]);
+            else qputenv(names[i], saved[i]);
+        }
+        QCOMPARE(QByteArray(text), missing);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCommandLine)

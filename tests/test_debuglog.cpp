@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "platform/textformat.h"
 #include "platform/version.h"
 #include "state/profiles.h"
+#include "trace/tracelog.h"
 #include "score/highscores.h"
 #include "score/score.h"
 
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void openAndClearUnderFaults();
     void startGameRecords();
     void stateDump();
+    void failedWritesAreToldAndMarked_data();
+    void failedWritesAreToldAndMarked();
 };
 
 void TestDebugLog::recordLine_data()
@@ -541,3 +545,43 @@ void TestDebugLog::stateDump()
 
 QTEST_GUILESS_MAIN(TestDebugLog)
 #include "test_debuglog.moc"
+
+void TestDebugLog::failedWritesAreToldAndMarked_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<int>("lost");  // writes made while the disk is full
+    QTest::newRow("full disk, one write") << ENOSPC << 1;
+    QTest::newRow("full disk, several") << ENOSPC << 4;
+    QTest::newRow("device error") << EIO << 2;
+}
+
+// Writes that fail mid-game (a full disk): the player is told once that
+// the log stopped; when the log can be written again, a line marks the gap
+// and the records carry on after it.
+void TestDebugLog::failedWritesAreToldAndMarked()
+{
+    QFETCH(int, err);
+    QFETCH(int, lost);
+    GameFixture f;
+    f.EnableLog();
+    DebugWrite(DebugRec("Before"));
+    SetTraceWriteFaultForTests(err);
+    for (int i = 0; i < lost; ++i) DebugWrite(DebugRec(QStringLiteral("Lost %1").arg(i)));
+    SetTraceWriteFaultForTests(0);
+    QCOMPARE(f.view.BoxTitles(), QStringList{QStringLiteral("Error: DebugWrite")});
+    QCOMPARE(f.view.boxes[0].szMesg, QStringLiteral("Writing the debug log failed (") +
+                                         QString::fromLocal8Bit(std::strerror(err)) +
+                                         QStringLiteral(").  The log stops here and goes on after a line marking "
+                                                        "the gap once it can be written again."));
+    DebugWrite(DebugRec("After"));
+    DebugWrite(DebugRec("Later"));
+    const QStringList lines = f.LogLines();
+    const qsizetype before = lines.indexOf(QStringLiteral("{{ Before }}"));
+    QVERIFY(before >= 0);
+    // The box's own records (ShowMsg, its sound) were lost with the rest.
+    QCOMPARE(lines.mid(before + 1, 3),
+             (QStringList{QStringLiteral("| Log gap: ") + QString::number(lost + 2) + QStringLiteral(" writes failed and are missing here"),
+                          QStringLiteral("{{ After }}"), QStringLiteral("{{ Later }}")}));
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("Lost")));
+    QCOMPARE(f.view.boxes.size(), 1);
+}

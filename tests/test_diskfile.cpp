@@ -14,8 +14,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <atomic>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "state/gamestate.h"
@@ -26,6 +30,8 @@
 #include "platform/diskfile.h"
 #include "score/highscorefile.h"
 #include "score/highscores.h"
+#include "score/webmasterlists.h"
+#include "screen/seam.h"
 #include "session/session.h"
 
 namespace {
@@ -183,13 +189,125 @@ unsigned ModeOf(const QString& name)
     return st.st_mode & 07777;
 }
 
-// A lists file that fails part-way: 30 well-formed entries, scrambled.
-QByteArray DamagedLists()
+// A lists file that fails part-way: 30 well-formed entries (or as many as
+// asked for), scrambled.
+QByteArray DamagedLists(int entries = 30)
 {
     QByteArray plain;
-    for (int i = 0; i < 30; ++i) plain += QByteArray::number((i + 1) * 10) + ",1,\"Entry " + QByteArray::number(i) + "\"\r\n";
+    for (int i = 0; i < entries; ++i) plain += QByteArray::number((i + 1) * 10) + ",1,\"Entry " + QByteArray::number(i) + "\"\r\n";
     return ScrambleHighScores(plain) + "\r\n";
 }
+
+
+// What can stand at a stored file's name (or at the end of a link there)
+// that is no plain file.
+enum class Node { Fifo, FifoLinked, FolderLinked, SocketLinked, ZeroLinked, FullLinked };
+
+// Makes the node; the linked kinds put it in "dotfiles" and a link to it at
+// the name. Returns the path of the node itself.
+QString MakeNode(Node node, const QString& name)
+{
+    const bool bLinked = node != Node::Fifo;
+    const QString at = bLinked ? QStringLiteral("dotfiles/") + name : name;
+    if (bLinked && !QDir().mkdir(QStringLiteral("dotfiles"))) return {};
+    const QByteArray path = QFile::encodeName(at);
+    switch (node) {
+    case Node::Fifo:
+    case Node::FifoLinked:
+        if (::mkfifo(path.constData(), 0600) != 0) return {};
+        break;
+    case Node::FolderLinked:
+        if (::mkdir(path.constData(), 0700) != 0) return {};
+        break;
+    case Node::SocketLinked: {
+        // Left bound while the test runs; the folder goes with the test.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof addr.sun_path - 1);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return {};
+        break;
+    }
+    case Node::ZeroLinked: return QFile::link(QStringLiteral("/dev/zero"), name) ? QStringLiteral("/dev/zero") : QString();
+    case Node::FullLinked: return QFile::link(QStringLiteral("/dev/full"), name) ? QStringLiteral("/dev/full") : QString();
+    }
+    if (bLinked && !QFile::link(at, name)) return {};
+    return at;
+}
+
+unsigned KindOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    return st.st_mode & S_IFMT;
+}
+
+// A reader that blocks at a pipe's open would hang the test: after two
+// seconds this opens the pipe for writing and closes it, which lets such a
+// reader go on (it reads nothing), and tells that it had to.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(const QString& fifo) : m_path(QFile::encodeName(fifo))
+    {
+        m_thread = std::thread([this] {
+            for (int ms = 0; !m_stop; ms += 50) {
+                if (ms >= 2000) {
+                    const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        m_bUnblocked = true;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~PipeUnblocker()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool Unblocked() const { return m_bUnblocked; }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop {false};
+    std::atomic<bool> m_bUnblocked {false};
+    std::thread m_thread;
+};
+
+void Load(Save save)
+{
+    if (IsOptions(save)) LoadOptions();
+    else LoadHighScores();
+}
+
+QString LoadBoxTitle(Save save)
+{
+    return IsOptions(save) ? QStringLiteral("Error: LoadOptions") : QStringLiteral("Error: LoadHighScoresError");
+}
+
+const QString kNotPlain = QStringLiteral("not a plain file (a folder, a device, a pipe or a socket); it is left alone");
+const QString kTooLarge = QStringLiteral("larger than 64 MB, more than any file of the game; it is left alone");
+
+// A custom options file the player has built up, 7 stray bytes after it.
+QByteArray DamagedOptions(const char* stray = "\"Sound\"")
+{
+    ControlProfile cp = CurOpts().cpProfiles[1];
+    cp.szName = QStringLiteral("Mine");
+    QList<OptionProfile> opts = gopOpts;
+    opts[0].cpProfiles.append(cp);
+    opts[0].szUserName = QStringLiteral("Player One");
+    opts[0].nDiff = 3;
+    return OptionsFileBytes(opts, 0) + stray;
+}
+
+QByteArray Damaged(Save save, int variant = 0)
+{
+    if (IsOptions(save)) return DamagedOptions(variant == 0 ? "\"Sound\"" : "\"Grid\"");
+    return DamagedLists(30 - variant);
+}
+
 
 // A clean save, step by step.
 QStringList CleanRun(Save save)
@@ -363,7 +481,8 @@ private slots:
     }
 
     // The options are read through the same layer: a failed open or read
-    // takes the load's failure path with the layer's error.
+    // takes the load's failure path with the layer's error, and the file,
+    // which is there, is owed its copy: the save at Quit makes it first.
     void optionsLoadFailureIsReported_data()
     {
         QTest::addColumn<int>("failAt");
@@ -389,8 +508,15 @@ private slots:
             QCOMPARE(seam.ops, (QStringList{"open ombrix.opt", "read ombrix.opt"}.mid(0, failAt)));
         }
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
-        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(error), qPrintable(fx.view.boxes[0].szMesg));
+        const QStringList lines = fx.view.boxes[0].szMesg.split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(2), (QStringList{error, QStringLiteral("No copy of the damaged file could be made (ombrix.opt: ") +
+                                                       QString::fromLocal8Bit(std::strerror(err)) +
+                                                       QStringLiteral("); it is not replaced until one can be.")}));
         QVERIFY(CurOpts().bGrid);
+        const QByteArray stored = ReadFile(kOptionsFileName);
+        QVERIFY(SaveOptions());
+        QCOMPARE(ReadFile(kOptionsFileName + QStringLiteral(".damaged")), stored);
+        QVERIFY(HoldsTheNewFile(Save::Options));
     }
 
     // A link planted at the lists' temporary name, pointing at a file
@@ -800,6 +926,187 @@ private slots:
         QCOMPARE(ReadFile(copy), damaged);
         QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".2")));
         QVERIFY(HoldsTheNewFile(Save::ListsWrite));
+    }
+
+    // A pipe, a folder, a socket or a device at a stored file's name, or at
+    // the end of a link there: the load never waits or reads without end,
+    // its box says that the name holds no plain file, and the save that
+    // follows fails with its own box and leaves the thing as it was.
+    void specialFilesAreRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::addColumn<int>("node");
+        const struct {
+            const char* name;
+            Node node;
+        } nodes[] = {{"pipe", Node::Fifo},         {"link to a pipe", Node::FifoLinked},
+                     {"link to a folder", Node::FolderLinked}, {"link to a socket", Node::SocketLinked},
+                     {"link to /dev/zero", Node::ZeroLinked},   {"link to /dev/full", Node::FullLinked}};
+        for (Save save : {Save::Options, Save::ListsWrite})
+            for (const auto& n : nodes)
+                QTest::addRow("%s, %s", IsOptions(save) ? "options" : "lists", n.name) << int(save) << int(n.node);
+    }
+    void specialFilesAreRefusedAndLeftAlone()
+    {
+        QFETCH(int, save);
+        QFETCH(int, node);
+        const Save s = Save(save);
+        const Node n = Node(node);
+        GameFixture fx;
+        const QString path = MakeNode(n, StoredName(s));
+        QVERIFY(!path.isEmpty());
+        const unsigned kind = KindOf(path);
+        {
+            PipeUnblocker unblocker(path);
+            Load(s);
+            QVERIFY2(!unblocker.Unblocked(), "the load waited at the open of a pipe");
+        }
+        QCOMPARE(fx.view.BoxTitles(), QStringList{LoadBoxTitle(s)});
+        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(kNotPlain), qPrintable(fx.view.boxes[0].szMesg));
+        if (IsOptions(s)) {
+            OptionProfile defaults;
+            InitOptionProfile(defaults);
+            QCOMPARE(gopOpts, QList<OptionProfile>{defaults});
+        }
+        // Writing a device (the system's own) is never tried.
+        if (n == Node::ZeroLinked || n == Node::FullLinked) return;
+
+        if (!IsOptions(s)) Entry(0) = HighScoreRec{100, 1, QStringLiteral("Next")};
+        Run(s);
+        QCOMPARE(fx.view.BoxTitles(), (QStringList{LoadBoxTitle(s), BoxTitle(s)}));
+        QVERIFY2(fx.view.boxes[1].szMesg.contains(kNotPlain), qPrintable(fx.view.boxes[1].szMesg));
+        QCOMPARE(KindOf(path), kind);
+    }
+
+    // A stored file far larger than the game ever writes (sparse: it takes
+    // no room) is refused unread; it cannot be copied, so no save replaces
+    // it.
+    void hugeFilesAreRefusedAndKept_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::newRow("options") << int(Save::Options);
+        QTest::newRow("lists") << int(Save::ListsWrite);
+    }
+    void hugeFilesAreRefusedAndKept()
+    {
+        QFETCH(int, save);
+        const Save s = Save(save);
+        GameFixture fx;
+        {
+            QFile f(StoredName(s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(kMaxFileBytes + 1));
+        }
+        Load(s);
+        QCOMPARE(fx.view.BoxTitles(), QStringList{LoadBoxTitle(s)});
+        QVERIFY2(fx.view.boxes[0].szMesg.contains(kTooLarge), qPrintable(fx.view.boxes[0].szMesg));
+        if (!IsOptions(s)) Entry(0) = HighScoreRec{100, 1, QStringLiteral("Next")};
+        Run(s);
+        QCOMPARE(fx.view.BoxTitles(), (QStringList{LoadBoxTitle(s), BoxTitle(s)}));
+        QVERIFY2(fx.view.boxes[1].szMesg.contains(kTooLarge), qPrintable(fx.view.boxes[1].szMesg));
+        QCOMPARE(QFileInfo(StoredName(s)).size(), kMaxFileBytes + 1);
+        QVERIFY(!QFileInfo::exists(StoredName(s) + QStringLiteral(".damaged")));
+    }
+
+    // The same damaged file loaded at every start is kept once, and every
+    // box names that copy; another damage gets the next name. The save that
+    // follows (Quit for the options, a name entered for the lists) replaces
+    // the file, and the copies stay as they were.
+    void damagedFileIsKeptOnce_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::newRow("options") << int(Save::Options);
+        QTest::newRow("lists") << int(Save::ListsWrite);
+    }
+    void damagedFileIsKeptOnce()
+    {
+        QFETCH(int, save);
+        const Save s = Save(save);
+        GameFixture fx;
+        const QString copy = StoredName(s) + QStringLiteral(".damaged");
+        const QByteArray first = Damaged(s);
+        WriteFile(StoredName(s), first);
+        for (int start = 0; start < 3; ++start) Load(s);
+        const QByteArray second = Damaged(s, 1);
+        QVERIFY(second != first);
+        WriteFile(StoredName(s), second);
+        Load(s);
+        Load(s);
+        QStringList ends;
+        for (const auto& box : fx.view.boxes) ends << box.szMesg.section(QLatin1Char('\n'), -1);
+        const QString keptFirst = QStringLiteral("A copy of the damaged file was kept as ") + copy + QLatin1Char('.');
+        const QString keptSecond = QStringLiteral("A copy of the damaged file was kept as ") + copy +
+                                   QStringLiteral(".2.");
+        QCOMPARE(ends, (QStringList{keptFirst, keptFirst, keptFirst, keptSecond, keptSecond}));
+        QCOMPARE(ReadFile(copy), first);
+        QCOMPARE(ReadFile(copy + QStringLiteral(".2")), second);
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".3")));
+
+        if (!IsOptions(s)) Entry(0) = HighScoreRec{100, 1, QStringLiteral("Next")};
+        Run(s);
+        QCOMPARE(fx.view.boxes.size(), 5);
+        QVERIFY(HoldsTheNewFile(s));
+        QCOMPARE(ReadFile(copy), first);
+        QCOMPARE(ReadFile(copy + QStringLiteral(".2")), second);
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".3")));
+    }
+
+    // A damaged file whose copy the load could not make (a full disk): the
+    // write that follows, Clear All or Quit, makes the copy first; while it
+    // still cannot, the write fails with its box and the file stays.
+    void owedCopyComesBeforeTheWrite_data()
+    {
+        QTest::addColumn<int>("save");
+        QTest::addColumn<bool>("bRoomAgain");
+        for (Save save : {Save::Options, Save::ListsWrite})
+            for (bool room : {true, false})
+                QTest::addRow("%s, %s", IsOptions(save) ? "options at Quit" : "lists at Clear All",
+                              room ? "room again" : "still full")
+                    << int(save) << room;
+    }
+    void owedCopyComesBeforeTheWrite()
+    {
+        QFETCH(int, save);
+        QFETCH(bool, bRoomAgain);
+        const Save s = Save(save);
+        GameFixture fx;
+        const QString copy = StoredName(s) + QStringLiteral(".damaged");
+        const QByteArray damaged = Damaged(s);
+        WriteFile(StoredName(s), damaged);
+        OpSeam seam;
+        const QByteArray copyName = QFile::encodeName(copy);
+        bool bRoom = false;
+        seam.observe = [&seam, &bRoom, copyName](FileOp op, const QByteArray& name) {
+            seam.failAt = (!bRoom && name == copyName && op == FileOp::Open) ? int(seam.ops.size()) : 0;
+            seam.err = ENOSPC;
+        };
+        Load(s);
+        QCOMPARE(fx.view.BoxTitles(), QStringList{LoadBoxTitle(s)});
+        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(QStringLiteral("No copy of the damaged file could be made (") + copy +
+                                                  QStringLiteral(": No space left on device); it is not replaced "
+                                                                 "until one can be.")),
+                 qPrintable(fx.view.boxes[0].szMesg));
+        QVERIFY(!QFileInfo::exists(copy));
+
+        bRoom = bRoomAgain;
+        QStringList titles{LoadBoxTitle(s)};
+        if (IsOptions(s)) {
+            Run(s);
+        } else {
+            fx.view.answers = {kAnswerYes};
+            QVERIFY(ClearAllLists());
+            titles << QStringLiteral("Clear All Webmaster Lists");
+        }
+        QCOMPARE(QFileInfo::exists(copy), bRoomAgain);
+        if (bRoomAgain) {
+            QCOMPARE(fx.view.BoxTitles(), titles);
+            QCOMPARE(ReadFile(copy), damaged);
+            QVERIFY(HoldsTheNewFile(s));
+        } else {
+            QCOMPARE(fx.view.BoxTitles(), titles << BoxTitle(s));
+            QVERIFY2(fx.view.boxes.last().szMesg.contains(copy), qPrintable(fx.view.boxes.last().szMesg));
+            QCOMPARE(ReadFile(StoredName(s)), damaged);
+        }
     }
 
     // The saves work in a folder whose name is not valid text: names reach

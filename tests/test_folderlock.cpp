@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -84,6 +85,44 @@ void MakeOld(const QString& name)
     const utimbuf anHourAgo{time(nullptr) - 3600, time(nullptr) - 3600};
     ::utime(QFile::encodeName(name).constData(), &anHourAgo);
 }
+
+// A process of another user (nobody) that opens the name read-only, as
+// anyone may in a folder others can read, and holds a kernel lock on it
+// until the test ends.
+class OtherUsersLock {
+public:
+    OtherUsersLock(const QByteArray& name, int how)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            char ok = 'n';
+            if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+                const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+                if (fd >= 0 && ::flock(fd, how | LOCK_NB) == 0) ok = 'y';
+            }
+            if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char ok = 'n';
+        m_bHeld = m_pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherUsersLock()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    bool Held() const { return m_bHeld; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_bHeld = false;
+};
 
 QStringList FolderEntries()
 {
@@ -297,6 +336,47 @@ private slots:
 
     // Two games started together in one folder, again and again, whatever
     // stands at the lock's name: exactly one of them runs each time.
+    // Another user who may read the folder (made 0755 by an older start)
+    // but not write it takes a lock on the folder, or on a lock file an
+    // older start left readable: the player's game starts all the same and
+    // still keeps a second game of the player out.
+    void anotherUserLocksNothing_data()
+    {
+        QTest::addColumn<bool>("onFile");
+        QTest::addColumn<int>("how");
+        QTest::newRow("shared lock on the folder") << false << int(LOCK_SH);
+        QTest::newRow("exclusive lock on the folder") << false << int(LOCK_EX);
+        QTest::newRow("shared lock on an old lock file") << true << int(LOCK_SH);
+    }
+    void anotherUserLocksNothing()
+    {
+        QFETCH(bool, onFile);
+        QFETCH(int, how);
+        if (::geteuid() != 0) QSKIP("needs root, to act as another user");
+        InFreshFolder folder;
+        QVERIFY(QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+        QByteArray target = QFile::encodeName(folder.Path());
+        if (onFile) {
+            QVERIFY(::close(::open("ombrix.lock", O_WRONLY | O_CREAT, 0644)) == 0);
+            QVERIFY(::chmod("ombrix.lock", 0644) == 0);
+            target += "/ombrix.lock";
+        }
+        OtherUsersLock other(target, how);
+        if (!other.Held()) QSKIP("the other user cannot reach the test's folder");
+        {
+            FolderLock lock;
+            QCOMPARE(lock.Take(), FolderLock::State::Held);
+            OtherGame second;
+            QVERIFY(!second.WaitUntilHeld());
+        }
+        // Nor does it stop a game that starts on its own.
+        OtherGame game;
+        QVERIFY(game.WaitUntilHeld());
+    }
+
     void gamesStartedTogetherNeverBothRun_data()
     {
         QTest::addColumn<QString>("what");

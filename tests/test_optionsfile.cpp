@@ -270,8 +270,12 @@ private slots:
         WriteFile(kOptionsFileName, content);
         LoadOptions();
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
-        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(QStringLiteral("\n\nError (") + error),
+        // The load's text, then the line about the copy of the file.
+        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(QStringLiteral("\n\nError (") + error +
+                                                  QStringLiteral("\nA copy of the damaged file was kept as "
+                                                                 "ombrix.opt.damaged.")),
                  qPrintable(fx.view.boxes[0].szMesg));
+        QCOMPARE(ReadFile(kOptionsFileName + QStringLiteral(".damaged")), content);
         QCOMPARE(gnOpt, int16_t(0));
         QCOMPARE(gnOptMax, int16_t(0));
         QCOMPARE(gopOpts.size(), 1);
@@ -284,7 +288,10 @@ private slots:
         QVERIFY(QDir().mkdir(kOptionsFileName));
         LoadOptions();
         QCOMPARE(fx.view.BoxTitles(), QStringList{QStringLiteral("Error: LoadOptions")});
-        QVERIFY(fx.view.boxes[0].szMesg.endsWith(QStringLiteral("Error (75): Path/File access error")));
+        QVERIFY2(fx.view.boxes[0].szMesg.endsWith(QStringLiteral("Error (75): Path/File access error\nombrix.opt: not a "
+                                                                 "plain file (a folder, a device, a pipe or a socket); "
+                                                                 "it is left alone")),
+                 qPrintable(fx.view.boxes[0].szMesg));
         QCOMPARE(gopOpts[0], DefaultProfile());
         // Nor can the file be written there: the caller hears of it.
         QVERIFY(!SaveOptions());

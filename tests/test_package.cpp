@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
 
@@ -281,6 +283,37 @@ private slots:
                      qPrintable(QLatin1String(lib) + QStringLiteral(" in ") + deps));
     }
 
+    // The installed game claims no control-flow protection (x86's indirect
+    // branch tracking, shadow stacks) that the C start files linked into it
+    // lack: the linker gives the mark only when every object has it, and
+    // a mark asked for by force would claim more than the program does.
+    void controlFlowMarksAreHonest()
+    {
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        const QString cxx = QStandardPaths::findExecutable(QStringLiteral("g++"));
+        if (readelf.isEmpty() || cxx.isEmpty()) QSKIP("readelf or g++ is not installed");
+        const Finished start = RunProgram(cxx, {QStringLiteral("-print-file-name=Scrt1.o")});
+        QVERIFY2(start.ran && start.exitCode == 0, start.err);
+        const QString startFile = QString::fromLocal8Bit(start.out).trimmed();
+        auto marks = [&readelf](const QString& file) {
+            const Finished f = RunProgram(readelf, {QStringLiteral("-n"), file});
+            QSet<QString> found;
+            const QRegularExpression feature(QStringLiteral("x86 feature: (.*)"));
+            for (const QString& line : QString::fromLocal8Bit(f.out).split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch m = feature.match(line);
+                if (!m.hasMatch()) continue;
+                for (const QString& mark : m.captured(1).split(QLatin1Char(',')))
+                    found << mark.trimmed();
+            }
+            return found;
+        };
+        if (!QFileInfo::exists(startFile)) QSKIP("no Scrt1.o to compare with");
+        const QSet<QString> game = marks(m_root + QStringLiteral("/usr/libexec/ombrix/ombrix"));
+        const QSet<QString> startMarks = marks(startFile);
+        for (const QString& mark : game)
+            QVERIFY2(startMarks.contains(mark), qPrintable(mark + QStringLiteral(" claimed, not in ") + startFile));
+    }
+
     // One entry per version, the newest this one, each signed by the
     // maintainer, so the package is no one else's upload.
     void changelog()
@@ -537,6 +570,64 @@ private slots:
         QCOMPARE(f.exitCode, status);
         QCOMPARE(f.out, out);
         QCOMPARE(f.err, err);
+        // Nothing is made for a refusal or an answer.
+        QVERIFY(!QFileInfo::exists(player.filePath(QStringLiteral("data/ombrix"))));
+    }
+
+    // A refusal comes before the player's folder is made: where it cannot
+    // be made, the refusal's status is the answer all the same.
+    void refusedWhereNoFolderCanBeMade()
+    {
+        QTemporaryDir player;
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/proc/no-such-folder"));
+        const Finished f = RunProgram(Launcher(), {QStringLiteral("--bogus")}, env, player.path(), 20000);
+        QVERIFY2(f.ran, f.err);
+        QCOMPARE(f.exitCode, 2);
+        QCOMPARE(f.err, QByteArray("ombrix: unknown option '--bogus'\nUsage: ombrix [--help | --version]\n"));
+    }
+
+    // Without a display the game says which one is missing, in one line,
+    // and ends with status 1, before Qt is asked; a display that is named
+    // but cannot be opened likewise. The player's folder is made 0700.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("display");  // empty: not set
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("nothing set")
+            << QString() << QString()
+            << QByteArray("ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+        QTest::newRow("xcb without DISPLAY")
+            << QString() << QStringLiteral("xcb")
+            << QByteArray("ombrix: no display to show the game on: DISPLAY is not set\n");
+        // A display number no X server of this machine has.
+        int free = 200;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)) ||
+               QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(free)))
+            ++free;
+        const QString gone = QStringLiteral(":%1.7").arg(free);
+        QTest::newRow("a screen that is not there")
+            << gone << QStringLiteral("xcb")
+            << QStringLiteral("ombrix: cannot open the display %1 to show the game on\n").arg(gone).toUtf8();
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QFETCH(QByteArray, err);
+        QTemporaryDir player;
+        QProcessEnvironment env = PlayerEnvironment(player.path());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        const Finished f = RunProgram(Launcher(), {}, env, player.path(), 20000);
+        QVERIFY2(f.ran, f.err);
+        QCOMPARE(f.exitCode, 1);
+        QCOMPARE(f.err, err);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(player.filePath(QStringLiteral("data/ombrix"))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0700u);
     }
 
     // An answer that cannot be written (a full disk) is an error.

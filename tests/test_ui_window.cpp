@@ -235,6 +235,11 @@ void TestUiWindow::scaledLayout()
     const QSize baseCell = f.window->Grid()->CellRect(0, 0).size();
     QCOMPARE(baseCell, QSize(32, 32));
 
+    // The window keeps itself on the screen 300 and 1200 ms after it shows,
+    // once the window manager has framed it; a size beyond the desktop set
+    // before then would be fitted back to it in the middle of the checks
+    // (a slow machine reaches them that late).
+    QTest::qWait(1300);
     QVERIFY(ResizeClient(f.window, client));
     QVERIFY(qAbs(f.window->DisplayScale() - scale) < 1e-9);
 

@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Der Ziffernblock spielt bei eingeschalteter Num-Taste; ist sie aus, nimmt ihn die Desktop-Belegung des Screenreaders. Näheres unter F1</translation>
+        <translation>Der Ziffernblock steuert das Spiel, wenn die Num-Taste eingeschaltet ist; sonst belegt ihn der Screenreader mit seiner Desktop-Belegung. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -485,6 +485,35 @@ Webmaster-Listen und das Debug-Protokoll in ${XDG_DATA_HOME:-~/.local/share}/omb
 Qts eigene Optionen wie -platform werden ebenfalls angenommen.
 F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: keine Anzeige, auf der das Spiel erscheinen kann: DISPLAY ist nicht gesetzt
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: keine Anzeige, auf der das Spiel erscheinen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: die Anzeige %1 kann für das Spiel nicht geöffnet werden
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, ein Gerät, eine Pipe oder ein Socket); sie bleibt unangetastet</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>größer als 64 MB, mehr als jede Datei des Spiels; sie bleibt unangetastet</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +1695,14 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Fehler: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Das Debug-Protokoll konnte nicht geschrieben werden (%1).  Das Protokoll hält hier an und geht nach einer Zeile, die die Lücke markiert, weiter, sobald es wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

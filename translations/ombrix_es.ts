@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>El teclado numérico juega con Bloq Num activado; con Bloq Num desactivado lo toma la distribución de escritorio del lector de pantalla. F1 tiene los detalles</translation>
+        <translation>El teclado numérico controla el juego con Bloq Num activado; con Bloq Num desactivado lo usa la distribución de escritorio del lector de pantalla. Detalles en F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ las listas de webmasters y el registro de depuración en ${XDG_DATA_HOME:-~/.loc
 También se aceptan las opciones propias de Qt, como -platform.
 F1 en el juego abre la ayuda completa; véase también ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: no hay pantalla en la que mostrar el juego: DISPLAY no está definida
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: no hay pantalla en la que mostrar el juego: no están definidas ni DISPLAY ni WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: no se puede abrir la pantalla %1 para mostrar el juego
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>no es un archivo normal (una carpeta, un dispositivo, una tubería o un socket); no se toca</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>mayor de 64 MB, más que cualquier archivo del juego; no se toca</translation>
     </message>
 </context>
 <context>
@@ -889,7 +918,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 guardado en el puesto %2</translation>
+        <translation>Nombre %1 guardado en el puesto %2</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1694,14 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Ruta: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Error: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>No se pudo escribir en el registro de depuración (%1).  El registro se detiene aquí y continúa tras una línea que marca el hueco en cuanto se pueda volver a escribir.</translation>
     </message>
 </context>
 <context>

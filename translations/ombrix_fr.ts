@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>site %1 visité</translation>
+        <translation>site %1 nettoyé</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>lag timed out</source>
-        <translation>lag en délai dépassé</translation>
+        <translation>délai de lag dépassé</translation>
     </message>
     <message>
         <source>lag %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 virus se sont percutés à %2</translation>
+        <translation>%1 virus se sont percutés : %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Le pavé numérique joue avec Verr. Num activé ; Verr. Num désactivé, la disposition bureau du lecteur d&apos;écran le prend. F1 donne les détails</translation>
+        <translation>Le pavé numérique commande le jeu quand Verr. Num est activé ; sinon, la disposition bureau du lecteur d&apos;écran s&apos;en sert. Détails avec F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ listes des webmasters et le journal de débogage dans ${XDG_DATA_HOME:-~/.local/
 Les options propres à Qt, comme -platform, sont aussi acceptées.
 F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : DISPLAY n’est pas définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix : aucun affichage où montrer le jeu : ni DISPLAY ni WAYLAND_DISPLAY n’est définie
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix : impossible d’ouvrir l’affichage %1 pour montrer le jeu
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>pas un fichier ordinaire (un dossier, un périphérique, un tube ou une socket) ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>plus de 64 Mo, plus que tout fichier du jeu ; il est laissé tel quel</translation>
     </message>
 </context>
 <context>
@@ -889,7 +918,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 enregistré à la place %2</translation>
+        <translation>Nom %1 enregistré à la place %2</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1694,14 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Chemin : %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Erreur : DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Impossible d’écrire dans le journal de débogage (%1).  Le journal s’arrête ici et reprendra après une ligne marquant le trou dès qu’il pourra de nouveau être écrit.</translation>
     </message>
 </context>
 <context>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>sito %1 superato</translation>
+        <translation>sito %1 ripulito</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 virus si sono scontrati a %2</translation>
+        <translation>%1 virus si sono scontrati: %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Il tastierino numerico gioca con Bloc Num attivo; con Bloc Num spento lo prende la disposizione desktop dello screen reader. F1 ha i dettagli</translation>
+        <translation>Il tastierino numerico comanda il gioco con Bloc Num attivo; con Bloc Num spento lo usa la disposizione desktop dello screen reader. Dettagli con F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ le liste dei webmaster e il registro di debug in ${XDG_DATA_HOME:-~/.local/share
 Sono accettate anche le opzioni di Qt, come -platform.
 F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: nessuno schermo su cui mostrare il gioco: DISPLAY non è impostata
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: nessuno schermo su cui mostrare il gioco: né DISPLAY né WAYLAND_DISPLAY sono impostate
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: impossibile aprire lo schermo %1 per mostrare il gioco
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>non è un file normale (una cartella, un dispositivo, una pipe o un socket); non viene toccato</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>più grande di 64 MB, più di qualsiasi file del gioco; non viene toccato</translation>
     </message>
 </context>
 <context>
@@ -889,7 +918,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 salvato al posto %2</translation>
+        <translation>Nome %1 salvato al posto %2</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1694,14 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Percorso: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Errore: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Impossibile scrivere nel registro di debug (%1).  Il registro si ferma qui e riprende dopo una riga che segna il vuoto appena potrà essere scritto di nuovo.</translation>
     </message>
 </context>
 <context>

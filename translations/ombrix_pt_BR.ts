@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>site %1 vencido</translation>
+        <translation>site %1 limpo</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>%1 viruses crashed at %2</source>
-        <translation>%1 vírus colidiram a %2</translation>
+        <translation>%1 vírus colidiram: %2</translation>
     </message>
     <message>
         <source>top edge</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>O teclado numérico joga com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela fica com ele. F1 tem os detalhes</translation>
+        <translation>O teclado numérico controla o jogo com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela o usa. Detalhes no F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ de webmasters e o log de depuração em ${XDG_DATA_HOME:-~/.local/share}/ombrix.
 As opções do próprio Qt, como -platform, também são aceitas.
 F1 no jogo abre a ajuda completa; veja também ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: nenhuma tela onde mostrar o jogo: DISPLAY não está definida
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: nenhuma tela onde mostrar o jogo: nem DISPLAY nem WAYLAND_DISPLAY está definida
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: não foi possível abrir a tela %1 para mostrar o jogo
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>não é um arquivo comum (uma pasta, um dispositivo, um pipe ou um socket); ele não é alterado</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>maior que 64 MB, mais do que qualquer arquivo do jogo; ele não é alterado</translation>
     </message>
 </context>
 <context>
@@ -889,7 +918,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1 salvo na posição %2</translation>
+        <translation>Nome %1 salvo na posição %2</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1694,14 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>Path: %1</source>
         <translation>Caminho: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Erro: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Não foi possível gravar o log de depuração (%1).  O log para aqui e continua depois de uma linha que marca a lacuna assim que puder ser gravado de novo.</translation>
     </message>
 </context>
 <context>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Waiting</source>
-        <translation>Ожидание</translation>
+        <translation>Пережидаем</translation>
     </message>
     <message>
         <source>Link refused, timed out</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>сайт %1 пройден</translation>
+        <translation>сайт %1 зачищен</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Цифровой блок работает в игре при включённом Num Lock; при выключенном его забирает настольная раскладка экранного диктора. Подробности по F1</translation>
+        <translation>Цифровой блок управляет игрой при включённом Num Lock; при выключенном его занимает настольная раскладка экранного диктора. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -484,6 +484,35 @@ Ombrix — пошаговая игра с управлением с клавиа
 Принимаются и собственные параметры Qt, например -platform.
 F1 в игре открывает полную справку; см. также ombrix(6).
 </translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: нет экрана, на котором показать игру: DISPLAY не задана
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: нет экрана, на котором показать игру: не заданы ни DISPLAY, ни WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: не удаётся открыть экран %1, чтобы показать игру
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>не обычный файл (папка, устройство, канал или сокет); он остаётся как есть</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>больше 64 МБ, больше любого файла игры; он остаётся как есть</translation>
     </message>
 </context>
 <context>
@@ -889,7 +918,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>%1 stored in place %2</source>
-        <translation>%1: сохранено на месте %2</translation>
+        <translation>Имя %1 сохранено на месте %2</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1697,14 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>Path: %1</source>
         <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Ошибка: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Не удалось записать журнал отладки (%1).  Журнал останавливается здесь и продолжится после строки, отмечающей пропуск, как только его снова можно будет записать.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,15 @@ void OpenFailed(bool bQuiet)
     View().HideDebugMenu();
 }
 
+// A write to the log failed: the player hears once that it stopped.
+void LogStopped(const QString& reason)
+{
+    ShowMsg(QStringLiteral("Writing the debug log failed (") + reason +
+                QStringLiteral(").  The log stops here and goes on after a line marking the gap once it can be "
+                               "written again."),
+            kMsgOk, QStringLiteral("Error: DebugWrite"), QStringLiteral("powerup2.mp3"));
+}
+
 void WriteClosingBlock()
 {
     DebugWriteLines({kTraceStarLine, QStringLiteral("Games played=") + QString::number(gnGameNum),
@@ -42,7 +51,10 @@ void ShowDebugOpenFailed()
 
 void DebugOpen(bool bClear, bool bQuiet)
 {
+    // A header that cannot be written is the open's failure, told as such.
+    InstallTraceStopHook(nullptr);
     if (!TraceOpenFile(bClear) || !DebugHeader()) OpenFailed(bQuiet);
+    else InstallTraceStopHook(&LogStopped);
 }
 
 void DebugEnd()
@@ -78,5 +90,6 @@ void DebugSavePrompt()
 
 void DebugReopenAppend()
 {
+    InstallTraceStopHook(&LogStopped);
     if (!TraceOpenFile(false)) OpenFailed(true);
 }

@@ -8,9 +8,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 
@@ -68,6 +71,51 @@ qint64 HolderPid(const QByteArray& name)
     return pid;
 }
 
+// Whether a kernel lock on the file or folder st may be a game's of this
+// player: one held by a process of the player (or of the folder's owner, or
+// root) may be; one held by anybody else, who may read the folder (it was
+// made 0755 by an older start) but not write it, is not, and blocks
+// nothing. The holders are the kernel's list in /proc/locks; where it
+// cannot be read, every lock counts.
+bool MayBeOurGame(const struct stat& st)
+{
+    std::FILE* f = std::fopen("/proc/locks", "re");
+    if (!f) return true;
+    bool bOurs = false;
+    bool bFound = false;
+    char line[256];
+    while (!bOurs && std::fgets(line, sizeof line, f)) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF"; a line with
+        // "->" is a process waiting for the lock, which holds nothing.
+        char kind[16], mode[16], access[16];
+        long long pid = 0;
+        unsigned maj = 0, min = 0;
+        unsigned long long ino = 0;
+        if (std::strstr(line, "->")) continue;
+        if (std::sscanf(line, "%*d: %15s %15s %15s %lld %x:%x:%llu", kind, mode, access, &pid, &maj, &min, &ino) != 7)
+            continue;
+        if (ino != st.st_ino || maj != major(st.st_dev) || min != minor(st.st_dev)) continue;
+        bFound = true;
+        struct stat proc {};
+        const QByteArray procPath = "/proc/" + QByteArray::number(pid);
+        // A holder that cannot be looked at (gone, or hidden) may be ours.
+        if (pid <= 0 || ::stat(procPath.constData(), &proc) != 0) {
+            bOurs = true;
+            break;
+        }
+        bOurs = proc.st_uid == ::geteuid() || proc.st_uid == st.st_uid || proc.st_uid == 0;
+    }
+    std::fclose(f);
+    // A lock the list does not show (another kind of file system) counts.
+    return bOurs || !bFound;
+}
+
+bool LockedByOurGame(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || MayBeOurGame(st);
+}
+
 // Writes this game's process and machine into the lock file, locked for as
 // long as the game holds the folder. Only a plain file of that name is
 // used, never a link and never a file with another name too; without one
@@ -79,9 +127,22 @@ bool WriteDetailsTo(int fd)
     return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, details.constData(), size_t(details.size()), 0) == details.size();
 }
 
+// Opens the lock file for writing, created readable by its owner only; one
+// of the player's own left readable by others (by an older start) is made
+// so too, so that nobody else opens it to lock it.
+int OpenLockFile(const QByteArray& name)
+{
+    const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
+    return fd;
+}
+
 int WriteDetails(const QByteArray& name)
 {
-    const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd = OpenLockFile(name);
     if (fd < 0) return -1;
     if (!IsPlainFile(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -134,9 +195,12 @@ FolderLock::State FolderLock::Take()
             return State::Held;
         }
         const int err = errno;
+        // Held by somebody who is no game of this player: that lock is left
+        // to them, and the lock file decides.
+        const bool bOurs = err != EWOULDBLOCK || LockedByOurGame(m_nFolderFd);
         ::close(m_nFolderFd);
         m_nFolderFd = -1;
-        if (err == EWOULDBLOCK) {
+        if (err == EWOULDBLOCK && bOurs) {
             // The holder may have locked the folder an instant ago and not
             // yet written its process.
             for (int waited = 0; waited <= kDetailsWaitMs; waited += 50) {
@@ -151,14 +215,14 @@ FolderLock::State FolderLock::Take()
 
     // Without a lockable folder, the lock file is locked instead; then a
     // link or a folder at its name leaves no lock to be had.
-    const int fd = OpenNoInterrupt(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd = OpenLockFile(name);
     if (fd < 0) return State::Unavailable;
     if (!IsPlainFile(fd)) {
         ::close(fd);
         return State::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool bHeld = errno == EWOULDBLOCK;
+        const bool bHeld = errno == EWOULDBLOCK && LockedByOurGame(fd);
         if (bHeld) m_nOtherPid = LockingPid(fd);
         ::close(fd);
         return bHeld ? State::HeldElsewhere : State::Unavailable;

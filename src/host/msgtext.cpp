@@ -20,6 +20,7 @@ constexpr const char* kTitles[] = {
     QT_TRANSLATE_NOOP("frmMsgBox", "New Webmaster"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Error: LoadOptions"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Error: DebugOpen"),
+    QT_TRANSLATE_NOOP("frmMsgBox", "Error: DebugWrite"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Error: SaveOptions"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Error: LoadHighScoresError"),
     QT_TRANSLATE_NOOP("frmMsgBox", "Error: WriteHighScoresError"),
@@ -175,6 +176,8 @@ constexpr MsgTemplate kTemplates[] = {
     {QT_TRANSLATE_NOOP("frmMsgBox", "No copy of the damaged file could be made (%1); it is not replaced until one "
                                     "can be."), false},
     {QT_TRANSLATE_NOOP("frmMsgBox", "Path: %1"), false},
+    {QT_TRANSLATE_NOOP("frmMsgBox", "Writing the debug log failed (%1).  The log stops here and goes on after a line "
+                                    "marking the gap once it can be written again."), false},
 };
 
 struct CompiledTemplate {

@@ -1,6 +1,7 @@
 #include "launcher/commandline.h"
 
 #include <QtGlobal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -113,4 +114,45 @@ int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FI
         break;
     }
     return -1;
+}
+
+const char* const kDisplayUnavailable =
+    QT_TRANSLATE_NOOP("CommandLine", "ombrix: cannot open the display %1 to show the game on\n");
+
+const char* MissingDisplayText(int argc, const char* const* argv)
+{
+    static const char* const kNoX = QT_TRANSLATE_NOOP("CommandLine", "ombrix: no display to show the game on: "
+                                                                     "DISPLAY is not set\n");
+    static const char* const kNoXNorWayland = QT_TRANSLATE_NOOP("CommandLine", "ombrix: no display to show the game "
+                                                                               "on: neither DISPLAY nor "
+                                                                               "WAYLAND_DISPLAY is set\n");
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    std::string platform;
+    bool bDisplayArg = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* name = OptionName(argv[i]);
+        if (!name) continue;
+        if (std::strcmp(name, "platform") == 0) platform = argv[i + 1];
+        if (std::strcmp(name, "display") == 0) bDisplayArg = true;
+    }
+    if (platform.empty() && set("QT_QPA_PLATFORM")) platform = std::getenv("QT_QPA_PLATFORM");
+    const bool bX = set("DISPLAY") || bDisplayArg;
+    if (platform.empty()) return bX || set("WAYLAND_DISPLAY") ? nullptr : kNoXNorWayland;
+    // A list ("wayland;xcb") is tried in order; Wayland finds its default
+    // display on its own.
+    bool bWantsX = false;
+    std::size_t at = 0;
+    while (at <= platform.size()) {
+        std::size_t end = platform.find(';', at);
+        if (end == std::string::npos) end = platform.size();
+        const std::string entry = platform.substr(at, end - at);
+        const std::string plugin = entry.substr(0, entry.find(':'));
+        if (plugin.rfind("wayland", 0) == 0 || (plugin != "xcb" && !plugin.empty())) return nullptr;
+        if (plugin == "xcb") bWantsX = true;
+        at = end + 1;
+    }
+    return bWantsX && !bX ? kNoX : nullptr;
 }

@@ -22,3 +22,13 @@ using UsageSource = std::string (*)();
 // The usage comes from `usage` when given, else it is the English one.
 int AnswerCommandLine(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr,
                       UsageSource usage = nullptr);
+
+// The window needs a display. Where Qt would look for one of the X server
+// or of Wayland (no -platform and no QT_QPA_PLATFORM, or one naming xcb or
+// wayland) and the variable naming it is not set, the line that says what
+// is missing, in English (the caller translates it); else null. Another
+// platform (offscreen, say) needs none.
+const char* MissingDisplayText(int argc, const char* const* argv);
+
+// The line for a display that is named but cannot be opened; %1 is its name.
+extern const char* const kDisplayUnavailable;

@@ -6,6 +6,10 @@
 // their texts read exactly as they always did.
 #include "options/optionsfile.h"
 
+#include <QFile>
+
+#include <cerrno>
+
 #include "debuglog/debuglog.h"
 #include "platform/diskfile.h"
 #include "platform/textformat.h"
@@ -100,14 +104,44 @@ void RepairProfileInUse(OptionProfile& op)
     op.szProfile = op.cpProfiles[1].szName;
 }
 
-bool ReadWholeFile(const QString& name, QByteArray& bytes, FileError& err)
+// An options file that failed to load is kept as ombrix.opt.damaged (then
+// .damaged.2, ...; the same damage once) before a save replaces it, so no
+// profile it holds is lost to the defaults. When the load cannot make the
+// copy, it is owed: the next save makes it first or fails. gOwed holds the
+// bytes, or is null when the file could not be read (it is read again).
+bool gbOweCopy = false;
+QByteArray gOwed;
+
+// Keeps the copy of a file the load could not take in (null bytes: one it
+// could not read, with readFailure saying why); the line the load's box
+// adds about it.
+QString KeepDamaged(const QByteArray& stored, const FileFailure& readFailure)
 {
-    // Through the file layer the saves use: the bare name goes to the
-    // system as bytes, and the tests' fault seam sees the read too.
-    FileFailure failure;
-    if (ReadFileBytes(name, bytes, failure)) return true;
-    err = failure.Error();
-    return false;
+    QString keptAs;
+    FileFailure failure = readFailure;
+    if (!stored.isNull() && KeepDamagedCopy(kOptionsFileName, stored, keptAs, failure))
+        return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
+    gbOweCopy = true;
+    gOwed = stored;
+    return QStringLiteral("No copy of the damaged file could be made (") + failure.Path() + QStringLiteral(": ") +
+           failure.Reason() + QStringLiteral("); it is not replaced until one can be.");
+}
+
+// Makes the copy a failed load still owes, before a save replaces the file.
+bool CopyOwed(FileFailure& failure)
+{
+    if (!gbOweCopy) return true;
+    QByteArray stored = gOwed;
+    if (stored.isNull() && !ReadFileBytes(kOptionsFileName, stored, failure)) {
+        // Gone since: nothing is left to keep.
+        if (failure.nErrno != ENOENT || failure.refusal != FileFailure::Refusal::None) return false;
+        stored = QByteArray();
+    }
+    QString keptAs;
+    if (!stored.isEmpty() && !KeepDamagedCopy(kOptionsFileName, stored, keptAs, failure)) return false;
+    gbOweCopy = false;
+    gOwed = QByteArray();
+    return true;
 }
 
 } // namespace
@@ -212,12 +246,32 @@ void LoadOptions()
     // The file is read into a copy, so a failure keeps nothing of it.
     QList<OptionProfile> opts = gopOpts;
     int16_t nOpt = gnOpt;
+    gbOweCopy = false;
+    gOwed = QByteArray();
     QByteArray bytes;
     FileError err;
-    if (!ReadWholeFile(kOptionsFileName, bytes, err) || !ParseOptions(bytes, opts, nOpt, err)) {
+    // Read through the file layer the saves use: the bare name goes to the
+    // system as bytes, and the tests' fault seam sees the read too.
+    FileFailure failure;
+    const bool bRead = ReadFileBytes(kOptionsFileName, bytes, failure);
+    if (!bRead) err = failure.Error();
+    if (!bRead || !ParseOptions(bytes, opts, nOpt, err)) {
+        QString note;
+        if (!bRead && failure.refusal == FileFailure::Refusal::NotPlainFile)
+            note = failure.Path() + QStringLiteral(": ") + failure.Reason();
+        // A file that is there and is not what the game wrote is kept; a
+        // missing one and a folder, a device or the like (which no save
+        // replaces) need no copy.
+        const bool bNotThere = !bRead && ((failure.nErrno == ENOENT && failure.refusal == FileFailure::Refusal::None) ||
+                                          failure.refusal == FileFailure::Refusal::NotPlainFile);
+        if (!bNotThere) {
+            const QString kept = KeepDamaged(bRead ? bytes : QByteArray(), failure);
+            note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + kept;
+        }
         ShowMsg(QStringLiteral("Error opening the options file (") + kOptionsFileName +
                     QStringLiteral(").  Default game option profile will be used.\n\nError (") +
-                    QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription,
+                    QString::number(err.nNumber) + QStringLiteral("): ") + err.szDescription +
+                    (note.isEmpty() ? QString() : QStringLiteral("\n") + note),
                 kMsgOk, QStringLiteral("Error: LoadOptions"), QStringLiteral("powerup2.mp3"));
         ResetOptionsModule();
         return;
@@ -238,6 +292,12 @@ void LoadOptions()
     }
 }
 
+void ForgetOwedOptionsCopy()
+{
+    gbOweCopy = false;
+    gOwed = QByteArray();
+}
+
 bool SaveOptions(QString* szError)
 {
     if (DebugOn()) {
@@ -251,8 +311,9 @@ bool SaveOptions(QString* szError)
     // full disk never leaves a broken file and a failure keeps the old one.
     // The file holds the password: its owner alone may read it, unless the
     // player gave a linked file another mode. A failure names its path.
+    // A file the load could not take in is copied first.
     FileFailure failure;
-    if (ReplaceFile(kOptionsFileName, bytes, 0600, failure)) return true;
+    if (CopyOwed(failure) && ReplaceFile(kOptionsFileName, bytes, 0600, failure)) return true;
     if (szError) *szError = failure.Path() + QStringLiteral(": ") + failure.Reason();
     return false;
 }

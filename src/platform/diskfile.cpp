@@ -1,5 +1,6 @@
 #include "platform/diskfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -43,6 +44,14 @@ bool Fail(FileFailure& failure, FileOp op, const QByteArray& name, int err)
 bool FailErrno(FileFailure& failure, FileOp op, const QByteArray& name)
 {
     return Fail(failure, op, name, errno);
+}
+
+// A refusal counts as an access error to the one who reads the number.
+bool Refuse(FileFailure& failure, FileOp op, const QByteArray& name, FileFailure::Refusal refusal)
+{
+    Fail(failure, op, name, refusal == FileFailure::Refusal::TooLarge ? EFBIG : EINVAL);
+    failure.refusal = refusal;
+    return false;
 }
 
 int OpenFile(FileOp op, const QByteArray& name, int flags, mode_t mode = 0)
@@ -207,6 +216,7 @@ const char* FileOpName(FileOp op)
 
 FileError FileFailure::Error() const
 {
+    if (refusal != Refusal::None) return FileError::PathFileAccess();
     switch (nErrno) {
     case ENOSPC:
     case EDQUOT:
@@ -236,6 +246,15 @@ FileError FileFailure::Error() const
 
 QString FileFailure::Reason() const
 {
+    switch (refusal) {
+    case Refusal::NotPlainFile:
+        return QCoreApplication::translate("FileFailure", "not a plain file (a folder, a device, a pipe or a "
+                                                          "socket); it is left alone");
+    case Refusal::TooLarge:
+        return QCoreApplication::translate("FileFailure", "larger than 64 MB, more than any file of the game; "
+                                                          "it is left alone");
+    case Refusal::None: break;
+    }
     return QString::fromLocal8Bit(std::strerror(nErrno));
 }
 
@@ -252,10 +271,24 @@ QString FileFailure::Path() const
 bool ReadFileBytes(const QString& fileName, QByteArray& bytes, FileFailure& failure, bool bFollowLinks)
 {
     const QByteArray name = QFile::encodeName(fileName);
-    const int fd = OpenFile(FileOp::Open, name, O_RDONLY | (bFollowLinks ? 0 : O_NOFOLLOW));
+    const int fd = OpenFile(FileOp::Open, name, O_RDONLY | O_NONBLOCK | (bFollowLinks ? 0 : O_NOFOLLOW));
+    // A socket cannot be opened at all.
+    if (fd < 0 && errno == ENXIO) return Refuse(failure, FileOp::Open, name, FileFailure::Refusal::NotPlainFile);
     if (fd < 0) return FailErrno(failure, FileOp::Open, name);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Fail(failure, FileOp::Open, name, err);
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return Refuse(failure, FileOp::Open, name,
+                      S_ISREG(st.st_mode) ? FileFailure::Refusal::TooLarge : FileFailure::Refusal::NotPlainFile);
+    }
     bytes.clear();
     bool ok = Allowed(FileOp::Read, name);
+    bool bTooLarge = false;
     char chunk[16384];
     while (ok) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -264,12 +297,20 @@ bool ReadFileBytes(const QString& fileName, QByteArray& bytes, FileFailure& fail
             ok = false;
         } else if (n == 0) {
             break;
+        } else if (bytes.size() + n > kMaxFileBytes) {
+            // Grown past the bound while being read.
+            ok = false;
+            bTooLarge = true;
         } else {
             bytes.append(chunk, n);
         }
     }
     const int err = errno;
     ::close(fd);
+    if (bTooLarge) {
+        bytes.clear();
+        return Refuse(failure, FileOp::Read, name, FileFailure::Refusal::TooLarge);
+    }
     if (!ok) return Fail(failure, FileOp::Read, name, err);
     return true;
 }
@@ -351,12 +392,46 @@ int OpenOwnLog(const QString& fileName, bool bClear, mode_t mode, FileFailure& f
     return fd;
 }
 
+bool WriteToOpenFile(int fd, const QByteArray& name, const QByteArray& bytes, bool& bPartial, FileFailure& failure)
+{
+    bPartial = false;
+    const char* data = bytes.constData();
+    qsizetype size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bPartial = size < bytes.size();
+            return Fail(failure, FileOp::Write, name, n == 0 ? EIO : errno);
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 bool TruncateOpenFile(int fd, const QString& fileName, FileFailure& failure)
 {
     const QByteArray name = QFile::encodeName(fileName);
     if (!Allowed(FileOp::Truncate, name) || ::ftruncate(fd, 0) != 0)
         return FailErrno(failure, FileOp::Truncate, name);
     return true;
+}
+
+bool KeepDamagedCopy(const QString& name, const QByteArray& bytes, QString& keptAs, FileFailure& failure)
+{
+    for (int n = 1; n < 10000; ++n) {
+        keptAs = name + QStringLiteral(".damaged");
+        if (n > 1) keptAs += QLatin1Char('.') + QString::number(n);
+        if (WriteNewFile(keptAs, bytes, 0600, failure)) return true;
+        if (failure.nErrno != EEXIST) return false;
+        // Taken: by a copy of this same damage, which is the copy, or by
+        // another, which is kept as it is.
+        QByteArray there;
+        FileFailure ignored;
+        if (ReadFileBytes(keptAs, there, ignored, false) && there == bytes) return true;
+    }
+    return false;
 }
 
 QString NewFileName(const QString& base, const QString& suffix)
@@ -481,9 +556,13 @@ bool ReplaceFile(const QString& fileName, const QByteArray& bytes, mode_t mode, 
     QByteArray dir, base;
     SplitPath(target, dir, base);
 
-    // A link's target keeps the mode the player gave it.
+    // Only a plain file is replaced: a device, a pipe, a socket or a
+    // folder at the target is left as it is.
     struct stat st {};
-    const bool bKeepMode = bLinked && ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool bExists = ::lstat(target.constData(), &st) == 0;
+    if (bExists && !S_ISREG(st.st_mode)) return Refuse(failure, FileOp::Open, target, FileFailure::Refusal::NotPlainFile);
+    // A link's target keeps the mode the player gave it.
+    const bool bKeepMode = bLinked && bExists;
 
     RemoveLeftovers(dir, base);
     QByteArray temp;

@@ -27,14 +27,21 @@ const char* FileOpName(FileOp op);
 
 // A failed operation: which one, on which name, and the system's error.
 struct FileFailure {
+    // A name the layer refuses although the system would take it: what
+    // stands there is no plain file (a folder, a device, a pipe, a socket),
+    // or it is larger than any file the game keeps (kMaxFileBytes).
+    enum class Refusal : uint8_t { None, NotPlainFile, TooLarge };
+
     FileOp op = FileOp::Open;
     int nErrno = 0;
     QByteArray name;
+    Refusal refusal = Refusal::None;
 
     // The numbered error the game shows for it ("Disk full", "Path/File
     // access error", ...).
     FileError Error() const;
-    // The system's own description, e.g. "No space left on device".
+    // The system's own description, e.g. "No space left on device", or the
+    // layer's for a refusal (translated).
     QString Reason() const;
     // The path that failed, as text.
     QString Path() const;
@@ -47,8 +54,16 @@ struct FileFailure {
 using FileOpHook = std::function<int(FileOp op, const QByteArray& name)>;
 void SetFileOpHook(FileOpHook hook);
 
+// The most a read takes in: far above any options or lists file, so that a
+// link to an endless device or a huge file never fills the memory.
+constexpr qint64 kMaxFileBytes = qint64(64) << 20;
+
 // Reads the whole file. With bFollowLinks off, a symbolic link standing at
-// the name is refused instead of read through.
+// the name is refused instead of read through. Only a plain file is read:
+// the open never waits (a pipe at the name would hold the game until
+// something wrote to it), and a folder, a device, a pipe or a socket is
+// refused (Refusal::NotPlainFile), as is a file larger than kMaxFileBytes
+// (Refusal::TooLarge).
 bool ReadFileBytes(const QString& name, QByteArray& bytes, FileFailure& failure, bool bFollowLinks = true);
 
 // Creates an empty file when nothing stands at the name; an existing one
@@ -79,6 +94,13 @@ bool WriteNewFile(const QString& name, const QByteArray& bytes, mode_t mode, Fil
 // checked. Returns the descriptor, or -1 with the failure.
 int OpenOwnLog(const QString& name, bool bClear, mode_t mode, FileFailure& failure);
 
+// Writes all the bytes to a file the program holds open (its log), through
+// short writes and signals; name is the file's, for the failure. On a
+// failure, bPartial tells whether some of the bytes reached the file. (The
+// log writes nearly every step: it has a fault of its own for tests, see
+// tracelog.h, and does not pass the seam.)
+bool WriteToOpenFile(int fd, const QByteArray& name, const QByteArray& bytes, bool& bPartial, FileFailure& failure);
+
 // Empties a file the program holds open (its log), never one found by name.
 bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
 
@@ -87,8 +109,11 @@ bool TruncateOpenFile(int fd, const QString& name, FileFailure& failure);
 // test seam is not consulted: callers that pass it do so first.
 bool WriteAll(int fd, const char* data, qsizetype size);
 
-// Replaces the stored file by one holding the bytes. A symbolic link at the
-// name is followed to its target, which is replaced in its own folder, so
+// Replaces the stored file by one holding the bytes. What stands at the
+// name, or at the end of its links, must be a plain file or nothing: a
+// folder, a device, a pipe or a socket there is refused (NotPlainFile) and
+// left as it is. A symbolic link at the name is followed to its target,
+// which is replaced in its own folder, so
 // the link stays; a target that exists keeps its mode, a new file gets the
 // given one (narrowed by the umask). The bytes are written to a new file
 // beside the target under a name of its own (NewFileName), created
@@ -105,6 +130,13 @@ bool ReplaceFile(const QString& name, const QByteArray& bytes, mode_t mode, File
 // name (or the older fixed name base + ".new") for the clean-up.
 QString NewFileName(const QString& base, const QString& suffix);
 bool IsNewFileName(const QString& base, const QString& candidate);
+
+// Keeps a copy of a stored file that failed to load, under the first free
+// name of name.damaged, name.damaged.2, ...; an earlier copy is never
+// overwritten, and one that already holds the same bytes is the copy (the
+// same damage is kept once, however often it is loaded). keptAs names the
+// copy made or found.
+bool KeepDamagedCopy(const QString& name, const QByteArray& bytes, QString& keptAs, FileFailure& failure);
 
 // Where a save of the name writes: the name itself, or the file its
 // symbolic links lead to (which need not exist yet).

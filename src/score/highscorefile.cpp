@@ -13,9 +13,10 @@
 // old one (through a link to wherever the link leads), so a crash or a full
 // disk keeps the old lists, and every failure is reported with the path
 // that failed. A stored file that fails to load part-way is damaged: a copy
-// of it is kept (Ombrixhscore.dat.damaged, then .damaged.2, ...) before any
-// write can replace it, so no entry it holds is lost to a table that did
-// not come from it.
+// of it is kept (Ombrixhscore.dat.damaged, then .damaged.2, ...; the same
+// damage once, however often it is loaded) before any write can replace it,
+// so no entry it holds is lost to a table that did not come from it. Clear
+// All is such a write: it makes a copy still owed, or fails.
 #include "score/highscorefile.h"
 
 #include <cerrno>
@@ -39,7 +40,10 @@ struct Failed {
 
 void Check(bool ok, const FileFailure& failure)
 {
-    if (!ok) throw Failed{failure.Error(), failure.Path(), {}};
+    // A refused file (no plain file, or far too large) says why.
+    if (!ok)
+        throw Failed{failure.Error(), failure.Path(),
+                     failure.refusal == FileFailure::Refusal::None ? QString() : failure.Reason()};
 }
 
 // A stored file that a load could not take in, and of which no copy has
@@ -71,20 +75,6 @@ QByteArray ThroughTemp(const QByteArray& plain, bool& bMade)
     return plain;
 }
 
-// Keeps a copy of a damaged stored file under the first free name of
-// Ombrixhscore.dat.damaged, .damaged.2, ...; an earlier copy is never
-// overwritten.
-bool KeepDamagedCopy(const QByteArray& stored, QString& keptAs, FileFailure& failure)
-{
-    for (int n = 1; n < 10000; ++n) {
-        keptAs = kHighScoreFileName + QStringLiteral(".damaged");
-        if (n > 1) keptAs += QLatin1Char('.') + QString::number(n);
-        if (WriteNewFile(keptAs, stored, 0600, failure)) return true;
-        if (failure.nErrno != EEXIST) return false;
-    }
-    return false;
-}
-
 // A stored file holds something beyond a line end.
 bool HoldsAnything(const QByteArray& stored)
 {
@@ -106,7 +96,7 @@ void CopyOwed()
     if (HoldsAnything(stored)) {
         QString keptAs;
         FileFailure failure;
-        Check(KeepDamagedCopy(stored, keptAs, failure), failure);
+        Check(KeepDamagedCopy(kHighScoreFileName, stored, keptAs, failure), failure);
     }
     gbOweCopy = false;
     gOwed = QByteArray();
@@ -119,7 +109,7 @@ QString KeepDamaged(const QByteArray& stored)
     if (!HoldsAnything(stored)) return {};
     QString keptAs;
     FileFailure failure;
-    if (KeepDamagedCopy(stored, keptAs, failure))
+    if (KeepDamagedCopy(kHighScoreFileName, stored, keptAs, failure))
         return QStringLiteral("A copy of the damaged file was kept as ") + keptAs + QLatin1Char('.');
     gbOweCopy = true;
     gOwed = stored;

@@ -153,7 +153,14 @@ bool ClearAllLists()
                   QStringLiteral("Clear All Webmaster Lists"), QStringLiteral("question2.mp3")))
         return false;
     if (DebugOn()) DebugWrite(DebugRec(QStringLiteral("frmHighScore.cmdClearAll_Click")));
-    ResetHighScores();
+    // The entries and both slots go; a copy of a damaged file that a failed
+    // load still owes stays owed, and the write makes it first.
+    const ListsState cleared;
+    for (int nType = 0; nType < kHighScoreTypes; ++nType)
+        for (int nDiff = 0; nDiff < 5; ++nDiff)
+            for (int i = 0; i <= kHighScoreSlots; ++i) gHighScores[nType][nDiff][i] = cleared.gHighScores[nType][nDiff][i];
+    gnGlobalSlot = 0;
+    gnPersonalSlot = 0;
     WriteHighScores();
     return true;
 }

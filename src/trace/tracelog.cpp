@@ -5,6 +5,8 @@
 #include <charconv>
 #include <unistd.h>
 
+#include <QFile>
+
 #include "platform/diskfile.h"
 #include "platform/textformat.h"
 #include "platform/version.h"
@@ -14,13 +16,57 @@ namespace {
 // The open log, -1 when none.
 int gLogFd = -1;
 TraceDumpHook gDumpHook = nullptr;
+TraceStopHook gStopHook = nullptr;
+const QByteArray gLogName = QFile::encodeName(kDebugLogName);
+
+// Writes that failed since the last one that reached the log (a full disk):
+// the next write that can be made is preceded by a line marking the gap.
+// bPartial: a failed write left part of a line, which the mark ends first.
+struct Gap {
+    bool bOpen = false;
+    bool bPartial = false;
+    qint64 nLost = 0;
+} gGap;
 
 const QString& kStarLine = kTraceStarLine;
 const QString& kBarLine = kTraceBarLine;
 
+int gWriteFault = 0;
+
+bool WriteChunk(const QByteArray& bytes, FileFailure& failure)
+{
+    bool bPartial = false;
+    if (gWriteFault != 0) {
+        failure.nErrno = gWriteFault;
+        return false;
+    }
+    if (WriteToOpenFile(gLogFd, gLogName, bytes, bPartial, failure)) return true;
+    gGap.bPartial = gGap.bPartial || bPartial;
+    return false;
+}
+
 bool WriteRaw(const QByteArray& bytes)
 {
-    return gLogFd >= 0 && WriteAll(gLogFd, bytes.constData(), bytes.size());
+    if (gLogFd < 0) return false;
+    FileFailure failure;
+    if (gGap.bOpen) {
+        QByteArray mark = gGap.bPartial ? QByteArray("\r\n") : QByteArray();
+        mark += "| Log gap: " + QByteArray::number(gGap.nLost) + " writes failed and are missing here\r\n";
+        if (!WriteChunk(mark, failure)) {
+            ++gGap.nLost;
+            return false;
+        }
+        gGap = Gap{};
+    }
+    if (WriteChunk(bytes, failure)) return true;
+    ++gGap.nLost;
+    if (!gGap.bOpen) {
+        // Said once for the gap; what the hook writes to the log meanwhile
+        // is lost with the rest.
+        gGap.bOpen = true;
+        if (gStopHook) gStopHook(failure.Reason());
+    }
+    return false;
 }
 
 void AppendLine(QByteArray& out, const QString& line)
@@ -169,13 +215,17 @@ bool TraceOpenFile(bool bTruncate)
     TraceCloseFile();
     FileFailure failure;
     gLogFd = OpenOwnLog(kDebugLogName, bTruncate, 0600, failure);
+    // An emptied log has no gap to mark.
+    if (gLogFd >= 0 && bTruncate) gGap = Gap{};
     return gLogFd >= 0;
 }
 
 bool TraceEmptyFile()
 {
     FileFailure failure;
-    return gLogFd >= 0 && TruncateOpenFile(gLogFd, kDebugLogName, failure);
+    if (gLogFd < 0 || !TruncateOpenFile(gLogFd, kDebugLogName, failure)) return false;
+    gGap = Gap{};
+    return true;
 }
 
 void TraceCloseFile()
@@ -189,7 +239,20 @@ void InstallTraceDumpHook(TraceDumpHook hook)
     gDumpHook = hook;
 }
 
+void SetTraceWriteFaultForTests(int err)
+{
+    gWriteFault = err;
+}
+
+void InstallTraceStopHook(TraceStopHook hook)
+{
+    gStopHook = hook;
+}
+
 void DebugResetForTests()
 {
     TraceCloseFile();
+    gGap = Gap{};
+    gStopHook = nullptr;
+    gWriteFault = 0;
 }

@@ -120,5 +120,14 @@ void TraceCloseFile();
 using TraceDumpHook = void (*)();
 void InstallTraceDumpHook(TraceDumpHook hook);
 
+// A write to the log that fails (a full disk) opens a gap: the hook hears
+// of it once, with the system's reason, and the writes that follow are
+// tried again; the first that succeeds is preceded by the line
+// "| Log gap: N writes failed and are missing here".
+using TraceStopHook = void (*)(const QString& reason);
+void InstallTraceStopHook(TraceStopHook hook);
+// Makes every write to the log fail with err until it is set back to 0
+// (tests).
+void SetTraceWriteFaultForTests(int err);
 // Closes the file without writing (tests).
 void DebugResetForTests();

@@ -1,6 +1,7 @@
 #include "modulereset.h"
 
 #include "trace/tracelog.h"
+#include "options/optionsfile.h"
 #include "score/highscores.h"
 #include "score/score.h"
 #include "screen/view.h"
@@ -21,4 +22,5 @@ void ResetAllModules(GameView* view)
     ResetScoreModule();
     ResetHighScores();
     ResetSelectResults();
+    ForgetOwedOptionsCopy();
 }
