@@ -486,6 +486,35 @@ Opsi Qt sendiri, seperti -platform, juga diterima.
 F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: tidak dapat membuka tampilan %1 untuk menampilkan permainan
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: tidak ada tampilan untuk menampilkan permainan: DISPLAY tidak diatur
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: tidak ada tampilan untuk menampilkan permainan: DISPLAY maupun WAYLAND_DISPLAY tidak diatur
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>bukan berkas biasa (melainkan folder, perangkat, pipe, atau socket); berkas itu dibiarkan</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>lebih besar dari 64 MB, melebihi berkas mana pun milik permainan; berkas itu dibiarkan</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1663,6 +1692,14 @@ F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
     <message>
         <source>&amp;No</source>
         <translation>&amp;Tidak</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Kesalahan: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Penulisan log debug gagal (%1).  Log berhenti di sini, lalu berlanjut setelah sebuah baris penanda celah begitu bisa ditulis lagi.</translation>
     </message>
 </context>
 <context>
