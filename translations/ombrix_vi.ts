@@ -485,6 +485,35 @@ Các tùy chọn riêng của Qt, như -platform, cũng được chấp nhận.
 F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation>ombrix: không mở được màn hình hiển thị %1 để hiện trò chơi
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation>ombrix: không có màn hình hiển thị để hiện trò chơi: chưa đặt DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation>ombrix: không có màn hình hiển thị để hiện trò chơi: chưa đặt cả DISPLAY lẫn WAYLAND_DISPLAY
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation>không phải tệp thường (mà là thư mục, thiết bị, pipe hoặc socket); tệp được để nguyên</translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation>lớn hơn 64 MB, lớn hơn mọi tệp của trò chơi; tệp được để nguyên</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1662,6 +1691,14 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     <message>
         <source>&amp;No</source>
         <translation>&amp;Không</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation>Lỗi: DebugWrite</translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation>Ghi nhật ký gỡ lỗi thất bại (%1).  Nhật ký dừng ở đây và sẽ tiếp tục sau một dòng đánh dấu chỗ bị gián đoạn, khi ghi được trở lại.</translation>
     </message>
 </context>
 <context>
