@@ -1716,6 +1716,10 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>تعذّرت الكتابة في سجل التنقيح (%1).  يتوقف السجل هنا، ثم يُستأنف بعد سطر يعلّم الفجوة حين تصبح الكتابة فيه ممكنة من جديد.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

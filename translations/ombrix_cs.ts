@@ -1706,6 +1706,10 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Ladicí protokol se nepodařilo zapsat (%1).  Protokol se tu zastaví a bude pokračovat za řádkem, který mezeru označí, jakmile do něj půjde znovu zapisovat.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

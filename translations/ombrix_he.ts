@@ -1704,6 +1704,10 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>הכתיבה ליומן ניפוי הבאגים נכשלה (%1).  היומן נעצר כאן, וימשיך אחרי שורה שמסמנת את הפער כשאפשר יהיה לכתוב בו שוב.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

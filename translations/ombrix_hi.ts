@@ -1704,6 +1704,10 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>डीबग लॉग नहीं लिखा जा सका (%1)।  लॉग यहीं रुकता है और जब वह फिर से लिखा जा सकेगा, तो इस अंतराल को चिह्नित करने वाली एक पंक्ति के बाद आगे चलेगा।</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

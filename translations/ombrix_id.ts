@@ -1701,6 +1701,10 @@ F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Penulisan log debug gagal (%1).  Log berhenti di sini, lalu berlanjut setelah sebuah baris penanda celah begitu bisa ditulis lagi.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -486,6 +486,32 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
 ゲーム中に F1 を押すと詳しいヘルプが開きます。ombrix(6) も参照してください。
 </translation>
     </message>
+    <message>
+        <source>ombrix: cannot open the display %1 to show the game on
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: DISPLAY is not set
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than 64 MB, more than any file of the game; it is left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -1663,6 +1689,18 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Error: DebugWrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1：%2</translation>
     </message>
 </context>
 <context>

@@ -1704,6 +1704,10 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>De debuglog kon niet worden geschreven (%1).  De log stopt hier en gaat verder na een regel die het gat markeert, zodra er weer in geschreven kan worden.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1707,6 +1707,10 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Zapis dziennika debugowania nie powiódł się (%1).  Dziennik zatrzymuje się tutaj i ruszy dalej po wierszu oznaczającym lukę, gdy znów będzie można do niego pisać.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1701,6 +1701,10 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Hata ayıklama günlüğüne yazılamadı (%1).  Günlük burada durur; yeniden yazılabildiğinde boşluğu işaretleyen bir satırdan sonra devam eder.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

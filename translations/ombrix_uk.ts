@@ -1707,6 +1707,10 @@ F1 у грі відкриває повну довідку; див. також om
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Не вдалося записати журнал налагодження (%1).  Журнал зупиняється тут і продовжиться після рядка, що позначає пропуск, щойно його знову можна буде записувати.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>

@@ -1700,6 +1700,10 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
         <translation>Ghi nhật ký gỡ lỗi thất bại (%1).  Nhật ký dừng ở đây và sẽ tiếp tục sau một dòng đánh dấu chỗ bị gián đoạn, khi ghi được trở lại.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmSelect</name>
