@@ -489,28 +489,31 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message>
         <source>ombrix: cannot open the display %1 to show the game on
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：ゲームを表示するディスプレイ %1 を開けません
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: DISPLAY is not set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：ゲームを表示するディスプレイがありません：DISPLAY が設定されていません
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：ゲームを表示するディスプレイがありません：DISPLAY も WAYLAND_DISPLAY も設定されていません
+</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではない（フォルダー、デバイス、パイプ、ソケットのいずれか）ため、そのままにしておきます</translation>
     </message>
     <message>
         <source>larger than 64 MB, more than any file of the game; it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>64 MB を超えていて、ゲームのどのファイルよりも大きいため、そのままにしておきます</translation>
     </message>
 </context>
 <context>
@@ -1692,15 +1695,15 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Error: DebugWrite</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー：DebugWrite</translation>
     </message>
     <message>
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグログの書き込みに失敗しました（%1）。ログはここで途切れ、再び書き込めるようになったら、途切れた箇所を示す行を入れてから続きを記録します。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1：%2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

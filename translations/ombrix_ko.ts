@@ -489,28 +489,31 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message>
         <source>ombrix: cannot open the display %1 to show the game on
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix: 게임을 보여 줄 디스플레이(%1)를 열 수 없습니다
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: DISPLAY is not set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix: 게임을 보여 줄 디스플레이가 없습니다: DISPLAY가 설정되지 않았습니다
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix: 게임을 보여 줄 디스플레이가 없습니다: DISPLAY도 WAYLAND_DISPLAY도 설정되지 않았습니다
+</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아니므로(폴더, 장치, 파이프 또는 소켓) 그대로 둡니다</translation>
     </message>
     <message>
         <source>larger than 64 MB, more than any file of the game; it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>64 MB를 넘어 게임의 어떤 파일보다도 크므로 그대로 둡니다</translation>
     </message>
 </context>
 <context>
@@ -1692,11 +1695,11 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Error: DebugWrite</source>
-        <translation type="unfinished"></translation>
+        <translation>오류: DebugWrite</translation>
     </message>
     <message>
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>디버그 로그를 쓰지 못했습니다(%1). 로그는 여기서 끊기며, 다시 쓸 수 있게 되면 끊긴 곳을 표시하는 줄을 넣은 뒤 이어서 기록합니다.</translation>
     </message>
     <message>
         <source>%1: %2</source>

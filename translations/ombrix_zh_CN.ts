@@ -489,28 +489,31 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>ombrix: cannot open the display %1 to show the game on
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：无法打开显示环境 %1 来显示游戏
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: DISPLAY is not set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：没有可显示游戏的显示环境：未设置 DISPLAY
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：没有可显示游戏的显示环境：DISPLAY 和 WAYLAND_DISPLAY 都未设置
+</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>不是普通文件（而是文件夹、设备、管道或套接字），保持原样不动</translation>
     </message>
     <message>
         <source>larger than 64 MB, more than any file of the game; it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>大于 64 MB，游戏的文件都不会这么大；保持原样不动</translation>
     </message>
 </context>
 <context>
@@ -1692,15 +1695,15 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Error: DebugWrite</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：DebugWrite</translation>
     </message>
     <message>
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入调试日志失败（%1）。日志在此中断，等到可以再次写入时，会先写一行标出中断之处，再继续记录。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1：%2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

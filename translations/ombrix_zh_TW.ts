@@ -489,28 +489,31 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>ombrix: cannot open the display %1 to show the game on
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：無法開啟顯示環境 %1 來顯示遊戲
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: DISPLAY is not set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：沒有可顯示遊戲的顯示環境：未設定 DISPLAY
+</translation>
     </message>
     <message>
         <source>ombrix: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrix：沒有可顯示遊戲的顯示環境：DISPLAY 和 WAYLAND_DISPLAY 都未設定
+</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>not a plain file (a folder, a device, a pipe or a socket); it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>不是一般檔案（而是資料夾、裝置、管道或通訊端），保持原樣不動</translation>
     </message>
     <message>
         <source>larger than 64 MB, more than any file of the game; it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>大於 64 MB，遊戲的檔案都不會這麼大；保持原樣不動</translation>
     </message>
 </context>
 <context>
@@ -1692,15 +1695,15 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Error: DebugWrite</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：DebugWrite</translation>
     </message>
     <message>
         <source>Writing the debug log failed (%1).  The log stops here and goes on after a line marking the gap once it can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入偵錯記錄失敗（%1）。記錄在此中斷，等到可以再次寫入時，會先寫入一行標出中斷之處，再繼續記錄。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1：%2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
