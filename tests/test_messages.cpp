@@ -244,6 +244,10 @@ private slots:
                     break;
                 }
                 for (const MsgArg& a : args) {
+                    // A language may say one and two in words in their own
+                    // plural forms ("jedno", Arabic's dual); 5 and 21 fall in
+                    // forms that must show the number in every language.
+                    if (a.ArgKind() == MsgArg::Kind::Count && a.Count() <= 2) continue;
                     const QString value =
                         a.ArgKind() == MsgArg::Kind::Count ? QString::number(a.Count()) : a.Text();
                     if (!shown.contains(value))

@@ -161,6 +161,9 @@ def main():
     wm = subprocess.Popen(["openbox"], env={**os.environ, "DISPLAY": a.display},
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
+    # Xvfb starts with Num Lock off, and the keypad's digits would then be
+    # its arrows: switch it on once for both runs.
+    xdo(a.display, "key", "Num_Lock")
     try:
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         steps = script(a.games, a.seed, menus=not a.no_menus)
