@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 viruses died on infected cells</source>
-        <translation>Viry zahynulé na zamořených políčkách: %1</translation>
+        <translation>Viry zahynulé na zamořených políčcích: %1</translation>
     </message>
     <message>
         <source>Score %L1, up %L2</source>

@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>%1 infected: %2</source>
-        <translation>%1 संक्रमित खाने: %2</translation>
+        <translation>संक्रमित खाने: %1; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1333,7 +1333,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     </message>
     <message>
         <source>Poor little suicidal mouse! Lucky, lucky virus!</source>
-        <translation>बेचारी नन्ही आत्मघाती चुहिया! किस्मत वाला, किस्मत वाला वायरस!</translation>
+        <translation>बेचारी नन्ही आत्मघाती चुहिया! किस्मतवाला, बड़ा ही किस्मतवाला वायरस!</translation>
     </message>
     <message>
         <source>You have been infected by an ombrix! Attempting to restore soul from backup.</source>
@@ -1581,7 +1581,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     </message>
     <message>
         <source>Based on . . . . . . the classic terminal chase games by their many authors</source>
-        <translation>आधार . . . . . . टर्मिनल के क्लासिक पीछा करने वाले गेम, उनके अनेक लेखकों के</translation>
+        <translation>आधार . . . . . . अनेक लेखकों के बनाए टर्मिनल के क्लासिक पीछा करने वाले गेम</translation>
     </message>
     <message>
         <source>Help file . . . . . . the Ombrix developers</source>

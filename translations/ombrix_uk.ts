@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>in red: the most viruses a site holds</source>
-        <translation>у червоному: найбільше вірусів, що вміщує сайт</translation>
+        <translation>червоним: найбільше вірусів, що вміщує сайт</translation>
     </message>
     <message>
         <source>black: timed out</source>
@@ -1716,7 +1716,7 @@ F1 у грі відкриває повну довідку; див. також om
     <name>frmSelect</name>
     <message>
         <source>Type or click on your selection</source>
-        <translation>Введи або клацни свій вибір</translation>
+        <translation>Введи свій вибір або клацни на ньому</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
