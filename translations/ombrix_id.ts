@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>in blue</source>
-        <translation>di biru</translation>
+        <translation>berwarna biru</translation>
     </message>
     <message>
         <source>in red: the most viruses a site holds</source>
-        <translation>di merah: virus terbanyak yang dimuat satu situs</translation>
+        <translation>berwarna merah: jumlah virus terbanyak yang dimuat satu situs</translation>
     </message>
     <message>
         <source>black: timed out</source>
@@ -966,7 +966,7 @@ F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Situs:</translation>
+        <translation>Situs Bersih:</translation>
     </message>
     <message>
         <source>Reconnects:</source>

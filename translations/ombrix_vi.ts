@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Can&apos;t move there</source>
-        <translation>Không đi được về đó</translation>
+        <translation>Không thể đi tới đó</translation>
     </message>
     <message>
         <source>Moved %1</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>in blue</source>
-        <translation>ở mức xanh lam</translation>
+        <translation>màu xanh lam</translation>
     </message>
     <message>
         <source>in red: the most viruses a site holds</source>
-        <translation>ở mức đỏ: nhiều virus nhất mà một trang chứa được</translation>
+        <translation>màu đỏ: số virus nhiều nhất mà một trang chứa được</translation>
     </message>
     <message>
         <source>black: timed out</source>
@@ -965,11 +965,11 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>Trang:</translation>
+        <translation>Trang đã dọn:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
-        <translation>Mạng:</translation>
+        <translation>Kết nối lại:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -1412,7 +1412,7 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     </message>
     <message>
         <source>Failed to open high score file</source>
-        <translation>Không mở được tệp điểm cao</translation>
+        <translation>Không mở được tệp điểm cao nhất</translation>
     </message>
     <message>
         <source>Overflow</source>
