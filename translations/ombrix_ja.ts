@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>テンキーは Num Lock をオンにすると遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
+        <translation>Num Lock をオンにするとテンキーで遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
     </message>
     <message>
         <source>edge, %1</source>

@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>near %1</source>
-        <translation>最近 %1</translation>
+        <translation>最近的 %1</translation>
     </message>
     <message>
         <source>Blocked</source>
