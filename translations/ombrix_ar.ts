@@ -1607,8 +1607,8 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
             <numerusform>أُعيدت تهيئة برنامج الحياة. لم تبقَ لديكِ أي إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
-            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادة اتصال واحدة. استعدّي للمحاولة من جديد!</numerusform>
-            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادتا اتصال. استعدّي للمحاولة من جديد!</numerusform>
+            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادة اتصال واحدة (%n). استعدّي للمحاولة من جديد!</numerusform>
+            <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ إعادتا اتصال (%n). استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادات اتصال. استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
             <numerusform>أُعيدت تهيئة برنامج الحياة. بقيت لديكِ %n إعادة اتصال. استعدّي للمحاولة من جديد!</numerusform>
@@ -1622,8 +1622,8 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
             <numerusform>عمل رائع!  اجتزتِ الموقع دون أي حركة!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركة واحدة فقط!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركتين فقط!</numerusform>
+            <numerusform>عمل رائع!  اجتزتِ الموقع بحركة واحدة (%n) فقط!</numerusform>
+            <numerusform>عمل رائع!  اجتزتِ الموقع بحركتين (%n) فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركات فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
             <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
@@ -1661,8 +1661,8 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة دون أي موقع مجتاز؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد مجتاز مسبقًا؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين مجتازين مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد (%n) مجتاز مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين (%n) مجتازين مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n مواقع مجتازة مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقعًا مجتازًا مسبقًا؟</numerusform>
             <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقع مجتاز مسبقًا؟</numerusform>

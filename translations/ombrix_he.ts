@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>אתר %1 נכבש</translation>
+        <translation>אתר %1 נוקה</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>אתרים שנכבשו: %1</translation>
+        <translation>אתרים שנוקו: %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>אתר %1 נכבש</translation>
+        <translation>אתר %1 נוקה</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -903,7 +903,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, אתרים שנכבשו %3, ניקוד %4</translation>
+        <translation>%1: %2, אתרים שנוקו %3, ניקוד %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -942,7 +942,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>מספר האתרים שכבר נכבשו</translation>
+        <translation>מספר האתרים שכבר נוקו</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -966,7 +966,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>אתרים שנכבשו:</translation>
+        <translation>אתרים שנוקו:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1201,7 +1201,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>האתר נכבש</translation>
+        <translation>האתר נוקה</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1353,7 +1353,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>מדהים!  כבשת את האתר בלי לקפוץ בקישור אפילו פעם אחת!</translation>
+        <translation>מדהים!  ניקית את האתר בלי לקפוץ בקישור אפילו פעם אחת!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1601,12 +1601,12 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>ברכות!  חמקת מהווירוסים וכבשת את אתר מספר %1!</translation>
+        <translation>ברכות!  חמקת מהווירוסים וניקית את אתר מספר %1!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
-            <numerusform>תוכנית החיים אותחלה מחדש. נותר לך עוד חיבור מחדש אחד. מתכוננים לנסות שוב!</numerusform>
+            <numerusform>תוכנית החיים אותחלה מחדש. נותר לך עוד %n חיבור מחדש. מתכוננים לנסות שוב!</numerusform>
             <numerusform>תוכנית החיים אותחלה מחדש. נותרו לך עוד %n חיבורים מחדש. מתכוננים לנסות שוב!</numerusform>
         </translation>
     </message>
@@ -1617,8 +1617,8 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>עבודה טובה!  כבשת את האתר בצעד אחד בלבד!</numerusform>
-            <numerusform>עבודה טובה!  כבשת את האתר ב־%n צעדים בלבד!</numerusform>
+            <numerusform>עבודה טובה!  ניקית את האתר ב־%n צעד בלבד!</numerusform>
+            <numerusform>עבודה טובה!  ניקית את האתר ב־%n צעדים בלבד!</numerusform>
         </translation>
     </message>
     <message>
@@ -1652,8 +1652,8 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם אתר אחד שכבר נכבש?</numerusform>
-            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם %n אתרים שכבר נכבשו?</numerusform>
+            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם %n אתר שכבר נוקה?</numerusform>
+            <numerusform>לנטוש את המשחק הנוכחי ולהתחיל משחק חדש עם %n אתרים שכבר נוקו?</numerusform>
         </translation>
     </message>
     <message>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>%1 reconnects left</source>
-        <translation>pozostałe ponowne połączenia: %1</translation>
+        <translation>zostało ponownych połączeń: %1</translation>
     </message>
     <message>
         <source>Tansy</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 viruses died on infected cells</source>
-        <translation>Wirusy zniszczone na zainfekowanych polach: %1</translation>
+        <translation>Na zainfekowanych polach zginęło wirusów: %1</translation>
     </message>
     <message>
         <source>Score %L1, up %L2</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>no reconnect left</source>
-        <translation>nie zostało żadnego ponownego połączenia</translation>
+        <translation>brak ponownych połączeń</translation>
     </message>
     <message>
         <source>no net lag on Easy</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Klawiatura numeryczna gra przy włączonym Num Lock; przy wyłączonym przejmuje ją układ desktopowy czytnika ekranu. Szczegóły pod F1</translation>
+        <translation>Klawiatura numeryczna służy do gry przy włączonym Num Lock; przy wyłączonym przejmuje ją układ desktopowy czytnika ekranu. Szczegóły pod F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -1606,7 +1606,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
         <translation>
-            <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze jedno ponowne połączenie. Przygotuj się do kolejnej próby!</numerusform>
+            <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze %n ponowne połączenie. Przygotuj się do kolejnej próby!</numerusform>
             <numerusform>Program życia zainicjowany ponownie. Zostały ci jeszcze %n ponowne połączenia. Przygotuj się do kolejnej próby!</numerusform>
             <numerusform>Program życia zainicjowany ponownie. Zostało ci jeszcze %n ponownych połączeń. Przygotuj się do kolejnej próby!</numerusform>
         </translation>
@@ -1618,7 +1618,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko jeden ruch!</numerusform>
+            <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruch!</numerusform>
             <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruchy!</numerusform>
             <numerusform>Dobra robota!  Zaliczyłaś witrynę, wykonując tylko %n ruchów!</numerusform>
         </translation>
@@ -1654,7 +1654,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z jedną zaliczoną już witryną?</numerusform>
+            <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczoną już witryną?</numerusform>
             <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczonymi już witrynami?</numerusform>
             <numerusform>Czy chcesz porzucić bieżącą grę i zacząć nową z %n zaliczonymi już witrynami?</numerusform>
         </translation>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>%1. site geçildi</translation>
+        <translation>%1. site temizlendi</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>geçilen siteler %1</translation>
+        <translation>temizlenen siteler %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>%1. site geçildi</translation>
+        <translation>%1. site temizlendi</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -903,7 +903,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2, geçilen siteler %3, puan %4</translation>
+        <translation>%1: %2, temizlenen siteler %3, puan %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -942,7 +942,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>Şimdiye kadar geçilen site sayısı</translation>
+        <translation>Şimdiye kadar temizlenen site sayısı</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -1201,7 +1201,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>Site Geçildi</translation>
+        <translation>Site Temizlendi</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1353,7 +1353,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>İnanılmaz!  Siteyi hiç link kullanmadan geçtin!</translation>
+        <translation>İnanılmaz!  Siteyi hiç link kullanmadan temizledin!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1601,7 +1601,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>Tebrikler!  Virüslerden kurtuldun ve %1 numaralı siteyi geçtin!</translation>
+        <translation>Tebrikler!  Virüslerden kurtuldun ve %1 numaralı siteyi temizledin!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1616,7 +1616,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>Harika iş!  Siteyi yalnızca %n adımda geçtin!</numerusform>
+            <numerusform>Harika iş!  Siteyi yalnızca %n adımda temizledin!</numerusform>
         </translation>
     </message>
     <message>
@@ -1650,7 +1650,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>Geçerli oyunundan vazgeçip %n site geçilmiş olarak yeni bir oyun başlatmak ister misin?</numerusform>
+            <numerusform>Geçerli oyunundan vazgeçip %n site temizlenmiş olarak yeni bir oyun başlatmak ister misin?</numerusform>
         </translation>
     </message>
     <message>
