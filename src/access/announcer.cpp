@@ -48,8 +48,9 @@ QString BandWord(LagBand band)
     return {};
 }
 
-// "2 up, 3 left": where c lies seen from Tansy at p.
-QString OffsetText(Coord p, Coord c)
+// "2 up, 3 left": where c lies seen from Tansy at p, its parts joined by
+// sep.
+QString OffsetJoined(Coord p, Coord c, QStringView sep)
 {
     QStringList parts;
     const int dy = c.nY - p.nY;
@@ -59,22 +60,19 @@ QString OffsetText(Coord p, Coord c)
     if (dx < 0) parts << Announcer::tr("%1 left").arg(-dx);
     if (dx > 0) parts << Announcer::tr("%1 right").arg(dx);
     if (parts.isEmpty()) return Announcer::tr("on her cell");
-    return parts.join(QStringLiteral(", "));
+    return parts.join(sep);
+}
+
+QString OffsetText(Coord p, Coord c)
+{
+    return OffsetJoined(p, c, u", ");
 }
 
 // "2 up 3 right": the same without the pause of a comma, for the terse
 // texts.
 QString ShortOffset(Coord p, Coord c)
 {
-    QStringList parts;
-    const int dy = c.nY - p.nY;
-    const int dx = c.nX - p.nX;
-    if (dy < 0) parts << Announcer::tr("%1 up").arg(-dy);
-    if (dy > 0) parts << Announcer::tr("%1 down").arg(dy);
-    if (dx < 0) parts << Announcer::tr("%1 left").arg(-dx);
-    if (dx > 0) parts << Announcer::tr("%1 right").arg(dx);
-    if (parts.isEmpty()) return Announcer::tr("on her cell");
-    return parts.join(QLatin1Char(' '));
+    return OffsetJoined(p, c, u" ");
 }
 
 // "row 3 column 17" without the comma.
