@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -749,6 +750,31 @@ private slots:
         QCOMPARE(CurOpts().szProfile, QStringLiteral("(Temporary)"));
         QCOMPARE(CurOpts().cpProfiles[0].nMoveUp, int16_t(32));
         QCOMPARE(CurOpts().cpProfiles[1].szName, QStringLiteral("Number Pad (Default)"));
+    }
+
+    // The Mark Debug Log window speaks the player's language; the record it
+    // writes is the log's, in English, with the comment as typed.
+    void markRecordInEnglish()
+    {
+        GameFixture fx;
+        fx.EnableLog();
+        LoadTranslations(QLocale(QStringLiteral("de")));
+        QCOMPARE(UiLanguage(), QStringLiteral("de"));
+        {
+            frmDebugMark dlg;
+            QCOMPARE(dlg.windowTitle(), QCoreApplication::translate("frmDebugMark", "Mark Debug Log"));
+            QVERIFY(dlg.windowTitle() != QStringLiteral("Mark Debug Log"));
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            dlg.findChild<QPlainTextEdit*>(QStringLiteral("txtComment"))->setPlainText(QStringLiteral("Notiz"));
+            QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        }
+        const QStringList lines = fx.LogLines();
+        const auto record = std::find_if(lines.cbegin(), lines.cend(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("{{ Mark Debug Log }}"));
+        });
+        QVERIFY2(record != lines.cend(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Notiz")));
     }
 
     // In every language each menu, the menu bar and each window's buttons

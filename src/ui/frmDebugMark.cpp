@@ -64,7 +64,7 @@ void frmDebugMark::Form_Activate()
 void frmDebugMark::cmdOk_Click()
 {
     if (DebugOn()) {
-        DebugWrite(DebugRec(tr("Mark Debug Log"))
+        DebugWrite(DebugRec(QStringLiteral("Mark Debug Log"))
                        .Var(1, QStringLiteral("Time"), NowText())
                        .Var(2, QStringLiteral("gopOpts(gnOpt).szUserName"), CurOpts().szUserName)
                        .Comment(txtComment->toPlainText()),
