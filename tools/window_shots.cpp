@@ -13,8 +13,8 @@
 // window as the game draws it (QWidget::grab, in device pixels), with an
 // open menu drawn over its window where it opens. OUTDIR/LANG-SCREEN.txt
 // lists every shot with its size in device-independent pixels, its frame
-// on the screen and whether that frame lies inside the screen's available
-// area; OUTDIR/LANG-SCREEN-sheet.png is a labelled contact sheet of all of
+// on the screen, whether that frame lies inside the screen's available
+// area, and its title (which the pictures, of the client area, leave out); OUTDIR/LANG-SCREEN-sheet.png is a labelled contact sheet of all of
 // them (ImageMagick's montage, when it is installed).
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,6 +132,7 @@ public:
                            .arg(area.contains(frame) ? QStringLiteral("on the screen")
                                                      : QStringLiteral("NOT WITHIN THE SCREEN"));
         if (top->screen() != m_screen) line += QStringLiteral("\tON SCREEN ") + top->screen()->name();
+        line += QStringLiteral("\ttitle \"%1\"").arg(top->windowTitle());
         m_index << line;
         m_files << file;
         m_labels << QStringLiteral("%1 %2x%3").arg(name).arg(top->width()).arg(top->height());
@@ -292,6 +293,10 @@ int main(int argc, char** argv)
     // The help pages, as the launcher links them into the game's folder.
     for (const QString& html : QDir(sourceDir + QStringLiteral("/assets/help")).entryList({"*.html"}))
         QFile::copy(sourceDir + QStringLiteral("/assets/help/") + html, QDir::current().filePath(html));
+
+    // The window keeps its frame on the screen once the frame is known.
+    const QRect area = screen->availableGeometry();
+    (void)QTest::qWaitFor([w, area] { return area.contains(w->frameGeometry()); }, 3000);
 
     Shooter shots(outDir, lang + QLatin1Char('-') + screenName, screen);
 
