@@ -359,13 +359,18 @@ int main(int argc, char** argv)
     });
     shots.Modal(QStringLiteral("mark"), [w] { menMarkDL_Click(w); }, [](QWidget* d) { Click(d, "cmdCancel"); });
 
-    // The help, at its top and at the screen reader's section.
+    // The help, at its top, at the screen reader's section, at the scoring
+    // and at the options (numbers and sums inside the language's text).
     QApplication::setActiveWindow(w);
     w->menHelpFile_Click();
     if (frmHelp* help = w->HelpWindow()) {
         shots.Save(help, QStringLiteral("help-top"));
         help->Browser()->scrollToAnchor(QStringLiteral("access"));
         shots.Save(help, QStringLiteral("help-access"));
+        help->Browser()->scrollToAnchor(QStringLiteral("score"));
+        shots.Save(help, QStringLiteral("help-score"));
+        help->Browser()->scrollToAnchor(QStringLiteral("options"));
+        shots.Save(help, QStringLiteral("help-options"));
         help->close();
         QTest::qWait(20);
     }
