@@ -104,6 +104,23 @@ QList<QKeyCombination> LookAndReviewKeys()
             Qt::Key_F12,  Qt::SHIFT | Qt::Key_F12};
 }
 
+// The keys pressed as an application-wide filter sees them, the place a
+// screen reader's bridge takes them from.
+class KeyPressWatch final : public QObject {
+public:
+    QList<QKeyCombination> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && k->key() != Qt::Key_Shift) keys << QKeyCombination(k->modifiers(), Qt::Key(k->key()));
+        }
+        return false;
+    }
+};
+
 // The texts in whole sentences.
 void SetNormal(UiFixture& f)
 {
@@ -156,6 +173,7 @@ private slots:
     void lateReaderFindsOnlyTheNewestText();
     void lookKeys();
     void lookKeysLeaveTraceUnchanged();
+    void lookKeysArriveAsKeyPresses();
     void reviewCursor_data();
     void reviewCursor();
     void reviewCursorStartsOnTansyAfterATurn();
@@ -605,6 +623,25 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
 }
 
 // ---- The review cursor ----
+
+// The look and review keys come to the window as key presses, which a
+// screen reader's bridge (a filter on the application) hands to the screen
+// reader first, as it does the game's keys: it hears of each and stops what
+// it was saying. A shortcut would take the key before any filter saw it.
+void TestUiAccessibility::lookKeysArriveAsKeyPresses()
+{
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 5}}));
+    KeyPressWatch watch;
+    qApp->installEventFilter(&watch);
+    gEvents.clear();
+    for (QKeyCombination k : LookAndReviewKeys()) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.keys, LookAndReviewKeys());
+    // And each still says its text (Shift+F12 the new verbosity).
+    QCOMPARE(Spoken().size(), LookAndReviewKeys().size());
+    QVERIFY(Spoken().first().startsWith(QStringLiteral("row 6 column 6")));
+}
 
 void TestUiAccessibility::reviewCursor_data()
 {

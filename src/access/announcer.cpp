@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
@@ -562,11 +563,10 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     for (const Look& l : std::as_const(all)) {
         auto* act = new QAction(window);
         act->setObjectName(QString::fromLatin1(l.name));
-        act->setShortcut(QKeySequence(l.key));
-        act->setShortcutContext(Qt::WindowShortcut);
         if (l.say) connect(act, &QAction::triggered, this, l.say);
         else connect(act, &QAction::triggered, this, [this] { MoveCursor(CursorMove::ToTansy); });
         window->addAction(act);
+        m_lookKeys.append({l.key, act});
     }
     m_verbosity = Verbosity(std::clamp(LoadSpeechVerbosity(), 0, 2));
 
@@ -584,6 +584,17 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     }
     // The score's blue never changes; its description says it from the start.
     DescribeLook(window->findChild<QLabel*>(QStringLiteral("lblScore")), true);
+}
+
+bool Announcer::LookKey(const QKeyEvent& key)
+{
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const auto& [combination, act] : std::as_const(m_lookKeys)) {
+        if (combination != pressed) continue;
+        act->trigger();
+        return true;
+    }
+    return false;
 }
 
 void Announcer::BeforeKey(int16_t code)
