@@ -535,8 +535,8 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
         // the keypad needs to reach the game.
         const ControlProfile* cp = ActiveControlProfile();
         if (AccessibilityOn() && cp && cp->nMoveUp == '8' && cp->nMoveDown == '2')
-            Speak(Announcer::tr("The keypad plays with Num Lock on; with Num Lock off the screen reader's desktop "
-                                "layout takes it. F1 has the details"));
+            Speak(Announcer::tr("With the screen reader's desktop layout the keypad is the screen reader's, Num "
+                                "Lock on or off: play on the digit keys above the letters. F1 has the details"));
     });
 
     // The look commands: function keys that type no character, so that no
