@@ -9,8 +9,11 @@ game's), the kind named by the last key pressed before it:
   pause     5, wait 0, link +
   F7, Shift+F7, F8, F9, F10, Shift+F8, F12, Shift+F12, review (the arrows,
   Home, End, Page Up, Page Down)
-  other     any other key (a box's Return, F2)
+  other     any other key (F2, a menu)
 
+The keys that close a box (Return, Enter, space, Escape) name no kind: the
+turn's announcement after a box that opened inside it keeps the kind of the
+key that began the turn.
 An announcement Orca found emptied (a later one took its place before Orca
 came to it) is not spoken and not listed. The lines are what
 tools/speech-seconds.sh times:
@@ -23,6 +26,7 @@ import sys
 
 MOVES = set("12346789")
 REVIEW = {"Up", "Down", "Left", "Right", "Home", "End", "Page_Up", "Page_Down", "Prior", "Next"}
+BOX_KEYS = {"Return", "KP_Enter", "space", "Escape"}
 SHIFT = 1  # AT-SPI's shift modifier bit
 
 
@@ -55,7 +59,7 @@ def main(path):
                     block[m.group(1)] = m.group(2)
                 if "keyval_name" in block and "modifiers" in block:
                     keysym = block["keyval_name"]
-                    if not keysym.startswith(("Shift", "Control", "Alt", "Num_Lock")):
+                    if not keysym.startswith(("Shift", "Control", "Alt", "Num_Lock")) and keysym not in BOX_KEYS:
                         key = kind_of(keysym, int(block["modifiers"]))
                     block = None
                 continue
