@@ -91,7 +91,8 @@ if [ "$inner" = 0 ]; then
   done
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "orca-session: at-spi2-core is missing" >&2; exit 1; }
 
-  dir=$(mktemp -d "${TMPDIR:-/tmp}/orca-session.XXXXXX")
+  # The folder is named after the display, so that whose it is shows.
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/orca-session-${display#:}.XXXXXX")
   log=$(readlink -f "$log")
   mkdir -p "$dir/run"
   chmod 700 "$dir/run"
@@ -125,6 +126,17 @@ if [ "$inner" = 0 ]; then
     sleep 0.1
   done
 
+  # The session runs in the background and is waited for, so that a
+  # signal here (Ctrl+C, kill, timeout) is passed on at once: the inner
+  # part stops COMMAND and its own processes, then this part stops Xvfb and
+  # removes the folder.
+  interrupted=0
+  pass_on() {
+    interrupted=1
+    if [ -s "$dir/inner.pid" ]; then kill "$(cat "$dir/inner.pid")" 2>/dev/null || true; fi
+  }
+  trap pass_on INT TERM
+  exec 3<&0
   set +e
   env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u SESSION_MANAGER \
     DISPLAY="$display" HOME="$home" XDG_RUNTIME_DIR="$dir/run" \
@@ -133,10 +145,16 @@ if [ "$inner" = 0 ]; then
     ORCA_SESSION_DIR="$dir" ORCA_SESSION_LOG="$log" \
     ORCA_SESSION_LAYOUT="$layout" ORCA_SESSION_NUMLOCK="$numlock" \
     ORCA_SESSION_RATE="$rate" ORCA_SESSION_WM="$wm" \
-    dbus-run-session -- "$0" --inner "$@" \
-    2> >(grep --line-buffered -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' >&2)
-  status=$?
+    dbus-run-session -- "$0" --inner "$@" <&3 3<&- \
+    2> >(grep --line-buffered -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' >&2) &
+  session=$!
+  status=0
+  while kill -0 "$session" 2>/dev/null; do
+    wait "$session"
+    status=$?
+  done
   set -e
+  [ "$interrupted" = 1 ] && status=130
   exit $status
 fi
 
@@ -171,6 +189,7 @@ stop_all() {
 }
 trap stop_all EXIT
 trap 'exit 130' INT TERM
+echo $$ >"$dir/inner.pid"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/atspi.log" 2>&1 &
 pids+=($!)
@@ -301,8 +320,14 @@ if locked() != want:
 EOF
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# COMMAND in the background, waited for, so that a signal stops it at once
+# (its standard input is the script's).
+exec 3<&0
 set +e
-"$@"
+"$@" <&3 3<&- &
+command_pid=$!
+trap 'kill "$command_pid" 2>/dev/null; exit 130' INT TERM
+wait "$command_pid"
 status=$?
 set -e
 exit $status
