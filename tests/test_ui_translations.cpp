@@ -214,18 +214,26 @@ QString Boxes(const QFont& font, const QString& text)
         l.setLineWidth(1e6);
         layout.endLayout();
         // Every glyph is a real one (no .notdef), and the fonts laid out
-        // hold every letter of the line (a font engine that draws boxes of
-        // its own has no such font).
+        // hold every letter of the line. Where no font of the system has a
+        // script, Qt lays it out in an engine that draws boxes of its own:
+        // it claims every character, but it is no font file (it has no
+        // character map, and no family name to ask for).
         QList<QRawFont> fonts;
         for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const bool bFontFile = raw.isValid() && !raw.fontTable("cmap").isEmpty();
+            if (!bFontFile) {
+                missing += QStringLiteral("[no font] ");
+                continue;
+            }
             const QList<quint32> glyphs = run.glyphIndexes();
-            if (glyphs.contains(0u)) missing += QStringLiteral("[") + run.rawFont().familyName() + QStringLiteral("] ");
-            fonts << run.rawFont();
+            if (glyphs.contains(0u)) missing += QStringLiteral("[") + raw.familyName() + QStringLiteral("] ");
+            fonts << raw;
         }
         for (const QChar c : line) {
             if (c.isSpace() || c.category() == QChar::Other_Format || c.isMark()) continue;
             const bool held = std::any_of(fonts.cbegin(), fonts.cend(),
-                                          [c](const QRawFont& f) { return f.isValid() && f.supportsCharacter(c); });
+                                          [c](const QRawFont& f) { return f.supportsCharacter(c); });
             if (!held) {
                 missing += QStringLiteral("[U+%1] ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
                 break;
@@ -253,6 +261,24 @@ QPair<int, int> InkColumns(QWidget* w)
             break;
         }
     return {first, last};
+}
+
+// The runs of columns of a widget's picture where its text is drawn, left
+// to right, as (first, last) pairs: one run a glyph where glyphs stand
+// apart.
+QList<QPair<int, int>> InkRuns(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    const QRgb back = img.pixel(0, 0);
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y) ink = std::abs(qGray(img.pixel(x, y)) - qGray(back)) >= 60;
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1) runs.last().second = x;
+        else runs.append({x, x});
+    }
+    return runs;
 }
 
 // A translation made for a test: the given (context, source, translation)
@@ -725,6 +751,15 @@ private slots:
             QVERIFY(ink.first >= 0);
             QVERIFY2(ink.first < rowScore->width() - 1 - ink.second,
                      qPrintable(QStringLiteral("score at %1..%2 of %3").arg(ink.first).arg(ink.second).arg(rowScore->width())));
+            // A place reads from the right too: its number, then the
+            // colon, on the number's left.
+            QLabel* place = lists.findChild<QLabel*>(QStringLiteral("lblSlotNum_1"));
+            const auto runs = InkRuns(place);
+            QCOMPARE(runs.size(), 2);
+            const int colonWidth = runs.first().second - runs.first().first;
+            const int digitWidth = runs.last().second - runs.last().first;
+            QVERIFY2(colonWidth < digitWidth, qPrintable(QStringLiteral("left %1 px wide, right %2 px wide")
+                                                             .arg(colonWidth + 1).arg(digitWidth + 1)));
             lists.close();
         }
         // The Controls window: the keypad's boxes at their keypad places,
