@@ -188,6 +188,7 @@ private slots:
     void messageBoxShowsOnlyItsControls();
     void controlsKeyBoxesReadCommandAndKey();
     void listsRowsAndNameEntry();
+    void listsSayWhereANameIsStored_data();
     void listsSayWhereANameIsStored();
     void listsRowsReachedByTabAndArrows();
     void helpReadsAsADocument_data();
@@ -911,8 +912,19 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     gnGlobalSlot = 0;
 }
 
+void TestUiAccessibility::listsSayWhereANameIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a name") << "Bo" << "Bo stored in place 2";
+    // Enter on the empty box stores no name: said so, not " stored in ...".
+    QTest::newRow("no name") << "" << "Stored without a name in place 2";
+}
+
 void TestUiAccessibility::listsSayWhereANameIsStored()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, spoken);
     UiFixture f;
     gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
     gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QString()};
@@ -925,11 +937,11 @@ void TestUiAccessibility::listsSayWhereANameIsStored()
     entry->setFocus();
     QTRY_VERIFY(entry->hasFocus());
     entry->clear();
-    QTest::keyClicks(entry, QStringLiteral("Bo"));
+    QTest::keyClicks(entry, typed);
     gEvents.clear();
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(Spoken(), QStringList{"Bo stored in place 2"});
-    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster, QStringLiteral("Bo"));
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster.trimmed(), typed);
     gnGlobalSlot = 0;
 }
 
