@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit seiner Desktop-Belegung nimmt der Screenreader den Ziffernblock für sich, ob die Num-Taste eingeschaltet ist oder nicht: Spiele mit den Zifferntasten über den Buchstaben. Näheres unter F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 im Spiel öffnet die vollständige Hilfe; siehe auch ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Namen auf Platz %1 gespeichert</translation>
     </message>
 </context>
 <context>
