@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la distribución de escritorio del lector de pantalla, el teclado numérico queda para el lector, con Bloq Num activado o desactivado: juega con las teclas de números de encima de las letras. Detalles en F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 en el juego abre la ayuda completa; véase también ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado sin nombre en el puesto %1</translation>
     </message>
 </context>
 <context>
