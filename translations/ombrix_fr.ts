@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec sa disposition bureau, le lecteur d&apos;écran garde le pavé numérique pour lui, Verr. Num activé ou non : jouez avec les touches de chiffres au-dessus des lettres. Détails avec F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 dans le jeu ouvre l&apos;aide complète ; voir aussi ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sans nom à la place %1</translation>
     </message>
 </context>
 <context>
