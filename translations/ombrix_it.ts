@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la sua disposizione desktop lo screen reader tiene per sé il tastierino numerico, con Bloc Num attivo o spento: gioca con i tasti numerici sopra le lettere. Dettagli con F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato senza nome al posto %1</translation>
     </message>
 </context>
 <context>
