@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>No layout de desktop, o leitor de tela fica com o teclado numérico, com o Num Lock ligado ou desligado: jogue com as teclas de número acima das letras. Detalhes no F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo sem nome na posição %1</translation>
     </message>
 </context>
 <context>
