@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>В настольной раскладке экранный диктор занимает цифровой блок, включён Num Lock или выключен: играйте цифровыми клавишами над буквами. Подробности по F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 в игре открывает полную справку; см. также 
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено без имени на месте %1</translation>
     </message>
 </context>
 <context>
