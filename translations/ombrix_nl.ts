@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de bureaubladindeling houdt de schermlezer het numerieke toetsenblok voor zichzelf, met Num Lock aan of uit: speel met de cijfertoetsen boven de letters. Meer onder F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder naam opgeslagen op plaats %1</translation>
     </message>
 </context>
 <context>
