@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>مع تخطيط سطح المكتب في قارئ الشاشة تكون لوحة الأرقام لقارئ الشاشة، سواء أكان Num Lock مفعّلًا أم معطّلًا: العبي بمفاتيح الأرقام التي فوق الحروف. التفاصيل في F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ دون اسم في المركز %1</translation>
     </message>
 </context>
 <context>

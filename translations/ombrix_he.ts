@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>בפריסת שולחן העבודה של קורא המסך, לוח המקשים המספרי שייך לקורא המסך, גם כש־Num Lock דולק וגם כשהוא כבוי: משחקים במקשי הספרות שמעל האותיות. פרטים ב־F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>נשמר בלי שם במקום %1</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンリーダーのデスクトップ配列では、Num Lock がオンでもオフでもテンキーはスクリーンリーダーが使います。文字キーの上の数字キーで遊んでください。詳しくは F1 で</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>名前なしで %1 位に登録しました</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린 리더의 데스크톱 배치에서는 Num Lock을 켜든 끄든 키패드를 스크린 리더가 씁니다. 글자 키 위의 숫자 키로 플레이하세요. 자세한 내용은 F1에서</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 없이 %1위에 저장됨</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕阅读器的桌面布局下，不管 Num Lock 打开还是关闭，小键盘都归屏幕阅读器使用：请用字母键上方的数字键来玩。详见 F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未填名字，已记入第 %1 名</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>在螢幕報讀軟體的桌面配置下，不論 Num Lock 開啟或關閉，數字鍵盤都歸螢幕報讀軟體使用：請用字母鍵上方的數字鍵來玩。詳情請按 F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未填名稱，已記入第 %1 名</translation>
     </message>
 </context>
 <context>
