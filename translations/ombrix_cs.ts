@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>V desktopovém rozložení čtečky obrazovky patří numerický blok čtečce, ať je Num Lock zapnutý, nebo vypnutý: hraj číselnými klávesami nad písmeny. Podrobnosti pod F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo bez jména na %1. místě</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pada tata letak desktop pembaca layar, keypad jadi milik pembaca layar, baik Num Lock menyala maupun mati: bermainlah dengan tombol angka di atas huruf. Detailnya di F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 di dalam permainan membuka bantuan lengkap; lihat juga ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disimpan tanpa nama di peringkat %1</translation>
     </message>
 </context>
 <context>

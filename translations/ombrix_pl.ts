@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>W układzie desktopowym czytnika ekranu klawiatura numeryczna należy do czytnika, czy Num Lock jest włączony, czy nie: graj klawiszami cyfr nad literami. Szczegóły pod F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 w grze otwiera pełną pomoc; zob. też ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano bez imienia na miejscu %1</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran okuyucunun masaüstü düzeninde sayısal tuş takımını, Num Lock açık olsun kapalı olsun, ekran okuyucu kullanır: harflerin üstündeki rakam tuşlarıyla oyna. Ayrıntılar F1&apos;de</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adsız olarak %1. sıraya kaydedildi</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>У настільній розкладці екранного диктора цифровий блок належить диктору, чи увімкнено Num Lock, чи ні: грай цифровими клавішами над літерами. Докладніше — F1</translation>
     </message>
 </context>
 <context>
@@ -927,7 +927,7 @@ F1 у грі відкриває повну довідку; див. також om
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено без імені на місці %1</translation>
     </message>
 </context>
 <context>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Với bố cục desktop của trình đọc màn hình, bàn phím số thuộc về trình đọc màn hình, dù bật hay tắt Num Lock: hãy chơi bằng các phím số phía trên hàng chữ. Xem chi tiết ở F1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu mà không có tên ở hạng %1</translation>
     </message>
 </context>
 <context>
