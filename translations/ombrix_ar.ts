@@ -432,10 +432,6 @@
         <translation>%1، %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">تعمل لوحة الأرقام للعب حين يكون Num Lock مفعّلًا؛ وحين يكون معطّلًا يأخذها تخطيط سطح المكتب في قارئ الشاشة. التفاصيل في F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>الحافة، %1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Numerický blok ovládá hru se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>okraj, %1</translation>
     </message>

@@ -448,10 +448,6 @@
         <translation>Sprache ausführlich</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Der Ziffernblock steuert das Spiel, wenn die Num-Taste eingeschaltet ist; sonst belegt ihn der Screenreader mit seiner Desktop-Belegung. Näheres unter F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>Mit seiner Desktop-Belegung nimmt der Screenreader den Ziffernblock für sich, ob die Num-Taste eingeschaltet ist oder nicht: Spiele mit den Zifferntasten über den Buchstaben. Näheres unter F1</translation>
     </message>

@@ -448,10 +448,6 @@
         <translation>Voz completa</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">El teclado numérico controla el juego con Bloq Num activado; con Bloq Num desactivado lo usa la distribución de escritorio del lector de pantalla. Detalles en F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>Con la distribución de escritorio del lector de pantalla, el teclado numérico queda para el lector, con Bloq Num activado o desactivado: juega con las teclas de números de encima de las letras. Detalles en F1</translation>
     </message>

@@ -448,10 +448,6 @@
         <translation>Parole complète</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Le pavé numérique commande le jeu quand Verr. Num est activé ; sinon, la disposition bureau du lecteur d&apos;écran s&apos;en sert. Détails avec F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>Avec sa disposition bureau, le lecteur d&apos;écran garde le pavé numérique pour lui, Verr. Num activé ou non : jouez avec les touches de chiffres au-dessus des lettres. Détails avec F1</translation>
     </message>

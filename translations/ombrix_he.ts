@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">לוח המקשים המספרי משחק כש־Num Lock דולק; כשהוא כבוי, פריסת שולחן העבודה של קורא המסך תופסת אותו. פרטים ב־F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>קצה, %1</translation>
     </message>

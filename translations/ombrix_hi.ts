@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Num Lock चालू हो तो न्यूमेरिक कीपैड गेम में काम करता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>किनारा, %1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Keypad mengendalikan permainan saat Num Lock menyala; bila mati, keypad dipakai tata letak desktop pembaca layar. Detailnya di F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>tepi, %1</translation>
     </message>

@@ -448,10 +448,6 @@
         <translation>Voce completa</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Il tastierino numerico comanda il gioco con Bloc Num attivo; con Bloc Num spento lo usa la disposizione desktop dello screen reader. Dettagli con F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>Con la sua disposizione desktop lo screen reader tiene per sé il tastierino numerico, con Bloc Num attivo o spento: gioca con i tasti numerici sopra le lettere. Dettagli con F1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1、%2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Num Lock をオンにするとテンキーで遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>端、%1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">숫자 키패드는 Num Lock을 켜야 게임에 쓰입니다. Num Lock을 끄면 스크린 리더의 데스크톱 배치가 키패드를 사용합니다. 자세한 내용은 F1에서</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>가장자리, %1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Met Num Lock aan werkt het numerieke toetsenblok in het spel; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>rand, %1</translation>
     </message>

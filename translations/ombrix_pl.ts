@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Klawiatura numeryczna służy do gry przy włączonym Num Lock; przy wyłączonym przejmuje ją układ desktopowy czytnika ekranu. Szczegóły pod F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>krawędź, %1</translation>
     </message>

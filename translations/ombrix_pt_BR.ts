@@ -448,10 +448,6 @@
         <translation>Fala completa</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">O teclado numérico controla o jogo com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela o usa. Detalhes no F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>No layout de desktop, o leitor de tela fica com o teclado numérico, com o Num Lock ligado ou desligado: jogue com as teclas de número acima das letras. Detalhes no F1</translation>
     </message>

@@ -448,10 +448,6 @@
         <translation>Речь: подробно</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Цифровой блок управляет игрой при включённом Num Lock; при выключенном его занимает настольная раскладка экранного диктора. Подробности по F1</translation>
-    </message>
-    <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
         <translation>В настольной раскладке экранный диктор занимает цифровой блок, включён Num Lock или выключен: играйте цифровыми клавишами над буквами. Подробности по F1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Sayısal tuş takımıyla Num Lock açıkken oynanır; Num Lock kapalıyken onu ekran okuyucunun masaüstü düzeni alır. Ayrıntılar F1&apos;de</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>kenar, %1</translation>
     </message>

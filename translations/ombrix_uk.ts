@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Цифровий блок працює в грі, коли Num Lock увімкнено; коли вимкнено, його забирає настільна розкладка екранного диктора. Докладніше — F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>край, %1</translation>
     </message>

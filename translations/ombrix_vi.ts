@@ -432,10 +432,6 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">Bàn phím số điều khiển trò chơi khi bật Num Lock; khi tắt, bố cục desktop của trình đọc màn hình sẽ chiếm lấy nó. Xem chi tiết ở F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>rìa, %1</translation>
     </message>

@@ -432,10 +432,6 @@
         <translation>%1，%2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">打开 Num Lock 时用数字小键盘玩；关闭 Num Lock 时，屏幕阅读器的桌面布局会占用小键盘。详见 F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>边缘，%1</translation>
     </message>

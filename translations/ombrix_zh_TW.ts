@@ -432,10 +432,6 @@
         <translation>%1，%2</translation>
     </message>
     <message>
-        <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation type="vanished">開啟 Num Lock 時用數字鍵盤玩；關閉 Num Lock 時，螢幕報讀軟體的桌面配置會佔用數字鍵盤。詳情請按 F1</translation>
-    </message>
-    <message>
         <source>edge, %1</source>
         <translation>邊緣，%1</translation>
     </message>
