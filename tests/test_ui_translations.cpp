@@ -213,18 +213,26 @@ QString Boxes(const QFont& font, const QString& text)
         l.setLineWidth(1e6);
         layout.endLayout();
         // Every glyph is a real one (no .notdef), and the fonts laid out
-        // hold every letter of the line (a font engine that draws boxes of
-        // its own has no such font).
+        // hold every letter of the line. Where no font of the system has a
+        // script, Qt lays it out in an engine that draws boxes of its own:
+        // it claims every character, but it is no font file (it has no
+        // character map, and no family name to ask for).
         QList<QRawFont> fonts;
         for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const bool bFontFile = raw.isValid() && !raw.fontTable("cmap").isEmpty();
+            if (!bFontFile) {
+                missing += QStringLiteral("[no font] ");
+                continue;
+            }
             const QList<quint32> glyphs = run.glyphIndexes();
-            if (glyphs.contains(0u)) missing += QStringLiteral("[") + run.rawFont().familyName() + QStringLiteral("] ");
-            fonts << run.rawFont();
+            if (glyphs.contains(0u)) missing += QStringLiteral("[") + raw.familyName() + QStringLiteral("] ");
+            fonts << raw;
         }
         for (const QChar c : line) {
             if (c.isSpace() || c.category() == QChar::Other_Format || c.isMark()) continue;
             const bool held = std::any_of(fonts.cbegin(), fonts.cend(),
-                                          [c](const QRawFont& f) { return f.isValid() && f.supportsCharacter(c); });
+                                          [c](const QRawFont& f) { return f.supportsCharacter(c); });
             if (!held) {
                 missing += QStringLiteral("[U+%1] ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
                 break;

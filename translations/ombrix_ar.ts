@@ -1201,7 +1201,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>تطهير موقع</translation>
+        <translation>طُهّر الموقع</translation>
     </message>
     <message>
         <source>Player Died</source>
