@@ -262,6 +262,24 @@ QPair<int, int> InkColumns(QWidget* w)
     return {first, last};
 }
 
+// The runs of columns of a widget's picture where its text is drawn, left
+// to right, as (first, last) pairs: one run a glyph where glyphs stand
+// apart.
+QList<QPair<int, int>> InkRuns(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    const QRgb back = img.pixel(0, 0);
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y) ink = std::abs(qGray(img.pixel(x, y)) - qGray(back)) >= 60;
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1) runs.last().second = x;
+        else runs.append({x, x});
+    }
+    return runs;
+}
+
 // A translation made for a test: the given (context, source, translation)
 // triples as ombrix_<lang>.qm in `folder`, compiled with lrelease. False
 // where lrelease is not there.
@@ -732,6 +750,15 @@ private slots:
             QVERIFY(ink.first >= 0);
             QVERIFY2(ink.first < rowScore->width() - 1 - ink.second,
                      qPrintable(QStringLiteral("score at %1..%2 of %3").arg(ink.first).arg(ink.second).arg(rowScore->width())));
+            // A place reads from the right too: its number, then the
+            // colon, on the number's left.
+            QLabel* place = lists.findChild<QLabel*>(QStringLiteral("lblSlotNum_1"));
+            const auto runs = InkRuns(place);
+            QCOMPARE(runs.size(), 2);
+            const int colonWidth = runs.first().second - runs.first().first;
+            const int digitWidth = runs.last().second - runs.last().first;
+            QVERIFY2(colonWidth < digitWidth, qPrintable(QStringLiteral("left %1 px wide, right %2 px wide")
+                                                             .arg(colonWidth + 1).arg(digitWidth + 1)));
             lists.close();
         }
         // The Controls window: the keypad's boxes at their keypad places,
