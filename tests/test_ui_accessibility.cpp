@@ -37,6 +37,7 @@ struct Recorded {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
+    QAccessible::Id id;
 };
 QList<Recorded> gEvents;
 
@@ -44,7 +45,17 @@ void Record(QAccessibleEvent* e)
 {
     QAccessibleInterface* iface = e->accessibleInterface();
     gEvents.append({e->type(), iface ? iface->role() : QAccessible::NoRole,
-                    iface ? iface->text(QAccessible::Name) : QString()});
+                    iface ? iface->text(QAccessible::Name) : QString(), iface ? QAccessible::uniqueId(iface) : 0});
+}
+
+// The notifications shown since the last clear, as a screen reader finds
+// them later by their ids.
+QList<QAccessible::Id> NoteIds()
+{
+    QList<QAccessible::Id> ids;
+    for (const Recorded& r : std::as_const(gEvents))
+        if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) ids << r.id;
+    return ids;
 }
 
 // The texts the map spoke since the last clear: the notifications shown.
@@ -92,6 +103,23 @@ QList<QKeyCombination> LookAndReviewKeys()
             Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,    Qt::Key_PageDown,
             Qt::Key_F12,  Qt::SHIFT | Qt::Key_F12};
 }
+
+// The keys pressed as an application-wide filter sees them, the place a
+// screen reader's bridge takes them from.
+class KeyPressWatch final : public QObject {
+public:
+    QList<QKeyCombination> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && k->key() != Qt::Key_Shift) keys << QKeyCombination(k->modifiers(), Qt::Key(k->key()));
+        }
+        return false;
+    }
+};
 
 // The texts in whole sentences.
 void SetNormal(UiFixture& f)
@@ -141,8 +169,11 @@ private slots:
     void announcementOfGameOver();
     void announcementFromStates_data();
     void announcementFromStates();
+    void announcementStandsInAStatusBar();
+    void lateReaderFindsOnlyTheNewestText();
     void lookKeys();
     void lookKeysLeaveTraceUnchanged();
+    void lookKeysArriveAsKeyPresses();
     void reviewCursor_data();
     void reviewCursor();
     void reviewCursorStartsOnTansyAfterATurn();
@@ -157,6 +188,7 @@ private slots:
     void messageBoxShowsOnlyItsControls();
     void controlsKeyBoxesReadCommandAndKey();
     void listsRowsAndNameEntry();
+    void listsSayWhereANameIsStored_data();
     void listsSayWhereANameIsStored();
     void listsRowsReachedByTabAndArrows();
     void helpReadsAsADocument_data();
@@ -484,6 +516,64 @@ void TestUiAccessibility::announcementFromStates()
 
 // ---- Look keys ----
 
+// A screen reader speaks a notification in a status bar by its text alone,
+// any other with the word "notification" before it: the announcement's
+// parent is a status bar of no text of its own, inside the map.
+void TestUiAccessibility::announcementStandsInAStatusBar()
+{
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 5}}));
+    gEvents.clear();
+    Key(f, '6');
+    QTest::keyClick(f.window, Qt::Key_F7);
+    const QList<QAccessible::Id> ids = NoteIds();
+    QCOMPARE(ids.size(), 2);
+    for (QAccessible::Id id : ids) {
+        QAccessibleInterface* note = QAccessible::accessibleInterface(id);
+        QVERIFY(note);
+        QAccessibleInterface* bar = note->parent();
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QVERIFY(bar->text(QAccessible::Name).isEmpty());
+        QVERIFY(bar->parent());
+        QCOMPARE(bar->parent()->object(), f.window->Grid());
+    }
+    // The bar holds the newest announcement.
+    QAccessibleInterface* bar = QAccessible::accessibleInterface(ids.last())->parent();
+    QCOMPARE(bar->childCount(), 1);
+    QCOMPARE(bar->child(0), QAccessible::accessibleInterface(ids.last()));
+    QCOMPARE(bar->indexOfChild(QAccessible::accessibleInterface(ids.last())), 0);
+}
+
+// A screen reader reads a notification's text when it comes to the event,
+// which may be after the next command (two keys at once): by then the
+// earlier notification is empty and says nothing, the newest keeps its
+// text, so the newest is said once and the earlier not at all. The one
+// before those is gone.
+void TestUiAccessibility::lateReaderFindsOnlyTheNewestText()
+{
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 5}}));
+    gEvents.clear();
+    Key(f, '6');
+    QTest::keyClick(f.window, Qt::Key_F10);
+    const QStringList said = Spoken();
+    QList<QAccessible::Id> ids = NoteIds();
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(!said[0].isEmpty());
+    QVERIFY(said[0] != said[1]);
+    QVERIFY(QAccessible::accessibleInterface(ids[0])->text(QAccessible::Name).isEmpty());
+    QCOMPARE(QAccessible::accessibleInterface(ids[1])->text(QAccessible::Name), said[1]);
+
+    Key(f, '5');
+    ids = NoteIds();
+    QCOMPARE(ids.size(), 3);
+    QVERIFY(!QAccessible::accessibleInterface(ids[0]));
+    QVERIFY(QAccessible::accessibleInterface(ids[1])->text(QAccessible::Name).isEmpty());
+    QCOMPARE(QAccessible::accessibleInterface(ids[2])->text(QAccessible::Name), Spoken()[2]);
+    QCOMPARE(f.window->Speech()->LastSpoken(), Spoken()[2]);
+}
+
 void TestUiAccessibility::lookKeys()
 {
     UiFixture f;
@@ -534,6 +624,25 @@ void TestUiAccessibility::lookKeysLeaveTraceUnchanged()
 }
 
 // ---- The review cursor ----
+
+// The look and review keys come to the window as key presses, which a
+// screen reader's bridge (a filter on the application) hands to the screen
+// reader first, as it does the game's keys: it hears of each and stops what
+// it was saying. A shortcut would take the key before any filter saw it.
+void TestUiAccessibility::lookKeysArriveAsKeyPresses()
+{
+    UiFixture f;
+    f.Place(MakePos(5, 5), Pos({{20, 5}}));
+    KeyPressWatch watch;
+    qApp->installEventFilter(&watch);
+    gEvents.clear();
+    for (QKeyCombination k : LookAndReviewKeys()) QTest::keyClick(f.window, k.key(), k.keyboardModifiers());
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.keys, LookAndReviewKeys());
+    // And each still says its text (Shift+F12 the new verbosity).
+    QCOMPARE(Spoken().size(), LookAndReviewKeys().size());
+    QVERIFY(Spoken().first().startsWith(QStringLiteral("row 6 column 6")));
+}
 
 void TestUiAccessibility::reviewCursor_data()
 {
@@ -803,8 +912,19 @@ void TestUiAccessibility::listsRowsAndNameEntry()
     gnGlobalSlot = 0;
 }
 
+void TestUiAccessibility::listsSayWhereANameIsStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a name") << "Bo" << "Bo stored in place 2";
+    // Enter on the empty box stores no name: said so, not " stored in ...".
+    QTest::newRow("no name") << "" << "Stored without a name in place 2";
+}
+
 void TestUiAccessibility::listsSayWhereANameIsStored()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, spoken);
     UiFixture f;
     gHighScores[1][kDiffNormal][1] = HighScoreRec{1200, 3, QStringLiteral("Ada")};
     gHighScores[1][kDiffNormal][2] = HighScoreRec{450, 1, QString()};
@@ -817,11 +937,11 @@ void TestUiAccessibility::listsSayWhereANameIsStored()
     entry->setFocus();
     QTRY_VERIFY(entry->hasFocus());
     entry->clear();
-    QTest::keyClicks(entry, QStringLiteral("Bo"));
+    QTest::keyClicks(entry, typed);
     gEvents.clear();
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(Spoken(), QStringList{"Bo stored in place 2"});
-    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster, QStringLiteral("Bo"));
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QCOMPARE(gHighScores[1][kDiffNormal][2].szWebmaster.trimmed(), typed);
     gnGlobalSlot = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -40,6 +41,8 @@ private slots:
     void helpShowsMapPictures_data();
     void helpShowsMapPictures();
     void missingHelpFileSaysSo();
+    void helpScrollsAcrossOnlyWhenWider_data();
+    void helpScrollsAcrossOnlyWhenWider();
     void cellPicturesRendered();
     void startupAppliesStoredProfile();
 };
@@ -384,6 +387,41 @@ void TestUiMainWindow::helpOpensHelpFile()
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ombrix")));
     // The game goes on meanwhile: the help window is not modal.
     QVERIFY(!help->isModal());
+}
+
+// The help scrolls across only for a page wider than its window: a table a
+// pixel wider than the page, as the rounding of its columns' widths can lay
+// it out, leaves that pixel in the margin without a scroll bar.
+void TestUiMainWindow::helpScrollsAcrossOnlyWhenWider_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("bScrollBar");
+    QTest::newRow("as wide as the page") << 0 << false;
+    QTest::newRow("one pixel wider") << 1 << false;
+    QTest::newRow("two pixels wider") << 2 << true;
+    QTest::newRow("a column wider") << 80 << true;
+}
+
+void TestUiMainWindow::helpScrollsAcrossOnlyWhenWider()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, bScrollBar);
+    UiFixture f;
+    QFile::copy(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/assets/help/ombrixhelp.html"),
+                f.Path(QStringLiteral("ombrixhelp.html")));
+    QTest::keyClick(f.window, Qt::Key_F1);
+    frmHelp* help = f.window->HelpWindow();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QTextBrowser* browser = help->Browser();
+    // A page too short to scroll down, so that the viewport keeps its width.
+    browser->setHtml(QStringLiteral("<p>x</p>"));
+    const int page = browser->viewport()->width() - 2 * qRound(browser->document()->documentMargin());
+    browser->setHtml(QStringLiteral("<table width=\"%1\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
+                                    "<tr><td>x</td></tr></table>")
+                         .arg(page + extra));
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), extra);
+    QCOMPARE(browser->horizontalScrollBar()->isVisible(), bScrollBar);
 }
 
 // The help's table of what the map shows has the map's own pictures, each

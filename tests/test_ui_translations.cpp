@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -960,6 +961,23 @@ private slots:
         for (MsgButtons buttons : {MsgButtons::Ok, MsgButtons::OkCancel, MsgButtons::YesNo}) {
             frmMsgBox box(f.window, 11976, MsgId::PlayAnother, buttons, MsgId::TitlePlayAgain);
             check(&box);
+        }
+        // The shipped help page, at the help window's own size, reads
+        // without scrolling across.
+        {
+            const QString page = lang.isEmpty() ? QStringLiteral("ombrixhelp.html")
+                                                : QStringLiteral("ombrixhelp.%1.html").arg(lang);
+            QVERIFY(QFile::copy(qEnvironmentVariable("OMBRIX_SOURCE_DIR") + QStringLiteral("/assets/help/") + page,
+                                f.Path(page)));
+            frmHelp help(f.window);
+            help.ShowDefaultTopic();
+            help.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&help));
+            QCOMPARE(help.Browser()->source().fileName(), page);
+            if (help.Browser()->horizontalScrollBar()->isVisible())
+                clipped << page + QStringLiteral(": scrolls across by %1 px")
+                                      .arg(help.Browser()->horizontalScrollBar()->maximum());
+            help.close();
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>تعمل لوحة الأرقام للعب حين يكون Num Lock مفعّلًا؛ وحين يكون معطّلًا يأخذها تخطيط سطح المكتب في قارئ الشاشة. التفاصيل في F1</translation>
+        <translation type="vanished">تعمل لوحة الأرقام للعب حين يكون Num Lock مفعّلًا؛ وحين يكون معطّلًا يأخذها تخطيط سطح المكتب في قارئ الشاشة. التفاصيل في F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>نطق مفصّل</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message>
         <source>%1 stored in place %2</source>
         <translation>حُفظ %1 في المركز %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Numerický blok ovládá hru se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
+        <translation type="vanished">Numerický blok ovládá hru se zapnutým Num Lock; s vypnutým ho přebírá desktopové rozložení čtečky obrazovky. Podrobnosti pod F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>Řeč úplná</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +923,10 @@ F1 ve hře otevře úplnou nápovědu; viz též ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1: uloženo na %2. místě</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>לוח המקשים המספרי משחק כש־Num Lock דולק; כשהוא כבוי, פריסת שולחן העבודה של קורא המסך תופסת אותו. פרטים ב־F1</translation>
+        <translation type="vanished">לוח המקשים המספרי משחק כש־Num Lock דולק; כשהוא כבוי, פריסת שולחן העבודה של קורא המסך תופסת אותו. פרטים ב־F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>דיבור מלא</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -921,6 +925,10 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
         <source>%1 stored in place %2</source>
         <translation>השם %1 נשמר במקום %2</translation>
     </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1146,7 +1154,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>&amp;Normal (24 x 14)</source>
-        <translation>&amp;רגיל (&#x200e;24 x 14)</translation>
+        <translation>&amp;רגיל (‎24 x 14)</translation>
     </message>
     <message>
         <source>&amp;Large (# x #)</source>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Num Lock चालू हो तो न्यूमेरिक कीपैड गेम में काम करता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
+        <translation type="vanished">Num Lock चालू हो तो न्यूमेरिक कीपैड गेम में काम करता है; Num Lock बंद हो तो उसे स्क्रीन रीडर का डेस्कटॉप लेआउट ले लेता है। ब्योरा F1 में</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>वाणी: पूर्ण</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1 स्थान %2 पर सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

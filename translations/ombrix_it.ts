@@ -449,7 +449,11 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Il tastierino numerico comanda il gioco con Bloc Num attivo; con Bloc Num spento lo usa la disposizione desktop dello screen reader. Dettagli con F1</translation>
+        <translation type="vanished">Il tastierino numerico comanda il gioco con Bloc Num attivo; con Bloc Num spento lo usa la disposizione desktop dello screen reader. Dettagli con F1</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +923,10 @@ F1 nel gioco apre l&apos;aiuto completo; vedi anche ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>Nome %1 salvato al posto %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

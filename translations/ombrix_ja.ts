@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Num Lock をオンにするとテンキーで遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
+        <translation type="vanished">Num Lock をオンにするとテンキーで遊べます。オフのときはスクリーンリーダーのデスクトップ配列がテンキーを使います。詳しくは F1 で</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>読み上げ：詳細</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ Ombrix はキーボードで遊ぶターン制のゲームです。
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1 を %2 位に登録しました</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

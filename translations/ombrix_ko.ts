@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>숫자 키패드는 Num Lock을 켜야 게임에 쓰입니다. Num Lock을 끄면 스크린 리더의 데스크톱 배치가 키패드를 사용합니다. 자세한 내용은 F1에서</translation>
+        <translation type="vanished">숫자 키패드는 Num Lock을 켜야 게임에 쓰입니다. Num Lock을 끄면 스크린 리더의 데스크톱 배치가 키패드를 사용합니다. 자세한 내용은 F1에서</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>음성: 자세히</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ Ombrix는 키보드로 하는 턴제 게임입니다. 생쥐 탠지를
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1, %2위에 저장됨</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

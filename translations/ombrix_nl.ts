@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Met Num Lock aan werkt het numerieke toetsenblok in het spel; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
+        <translation type="vanished">Met Num Lock aan werkt het numerieke toetsenblok in het spel; met Num Lock uit neemt de bureaubladindeling van de schermlezer het over. Meer onder F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>Spraak volledig</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ F1 in het spel opent de volledige help; zie ook ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1 opgeslagen op plaats %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -449,7 +449,11 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>O teclado numérico controla o jogo com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela o usa. Detalhes no F1</translation>
+        <translation type="vanished">O teclado numérico controla o jogo com o Num Lock ligado; com o Num Lock desligado, o layout de desktop do leitor de tela o usa. Detalhes no F1</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +923,10 @@ F1 no jogo abre a ajuda completa; veja também ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>Nome %1 salvo na posição %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

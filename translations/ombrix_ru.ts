@@ -449,7 +449,11 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Цифровой блок управляет игрой при включённом Num Lock; при выключенном его занимает настольная раскладка экранного диктора. Подробности по F1</translation>
+        <translation type="vanished">Цифровой блок управляет игрой при включённом Num Lock; при выключенном его занимает настольная раскладка экранного диктора. Подробности по F1</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +923,10 @@ F1 в игре открывает полную справку; см. также 
     <message>
         <source>%1 stored in place %2</source>
         <translation>Имя %1 сохранено на месте %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

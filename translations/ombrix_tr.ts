@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Sayısal tuş takımıyla Num Lock açıkken oynanır; Num Lock kapalıyken onu ekran okuyucunun masaüstü düzeni alır. Ayrıntılar F1&apos;de</translation>
+        <translation type="vanished">Sayısal tuş takımıyla Num Lock açıkken oynanır; Num Lock kapalıyken onu ekran okuyucunun masaüstü düzeni alır. Ayrıntılar F1&apos;de</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>Ayrıntılı konuşma</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ Oyunda F1 tam yardımı açar; ayrıca bkz. ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1, %2. sıraya kaydedildi</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>Bàn phím số điều khiển trò chơi khi bật Num Lock; khi tắt, bố cục desktop của trình đọc màn hình sẽ chiếm lấy nó. Xem chi tiết ở F1</translation>
+        <translation type="vanished">Bàn phím số điều khiển trò chơi khi bật Num Lock; khi tắt, bố cục desktop của trình đọc màn hình sẽ chiếm lấy nó. Xem chi tiết ở F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>Đọc đầy đủ</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -919,6 +923,10 @@ F1 trong trò chơi mở trợ giúp đầy đủ; xem thêm ombrix(6).
     <message>
         <source>%1 stored in place %2</source>
         <translation>Đã lưu %1 ở hạng %2</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

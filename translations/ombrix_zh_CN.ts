@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>打开 Num Lock 时用数字小键盘玩；关闭 Num Lock 时，屏幕阅读器的桌面布局会占用小键盘。详见 F1</translation>
+        <translation type="vanished">打开 Num Lock 时用数字小键盘玩；关闭 Num Lock 时，屏幕阅读器的桌面布局会占用小键盘。详见 F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>朗读：详细</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1 已记入第 %2 名</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

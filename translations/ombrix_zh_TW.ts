@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The keypad plays with Num Lock on; with Num Lock off the screen reader&apos;s desktop layout takes it. F1 has the details</source>
-        <translation>開啟 Num Lock 時用數字鍵盤玩；關閉 Num Lock 時，螢幕報讀軟體的桌面配置會佔用數字鍵盤。詳情請按 F1</translation>
+        <translation type="vanished">開啟 Num Lock 時用數字鍵盤玩；關閉 Num Lock 時，螢幕報讀軟體的桌面配置會佔用數字鍵盤。詳情請按 F1</translation>
     </message>
     <message>
         <source>edge, %1</source>
@@ -450,6 +450,10 @@
     <message>
         <source>Speech full</source>
         <translation>語音：完整</translation>
+    </message>
+    <message>
+        <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +924,10 @@ ${XDG_DATA_HOME:-~/.local/share}/ombrix 中。
     <message>
         <source>%1 stored in place %2</source>
         <translation>%1 已記入第 %2 名</translation>
+    </message>
+    <message>
+        <source>Stored without a name in place %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
@@ -534,8 +535,8 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
         // the keypad needs to reach the game.
         const ControlProfile* cp = ActiveControlProfile();
         if (AccessibilityOn() && cp && cp->nMoveUp == '8' && cp->nMoveDown == '2')
-            Speak(Announcer::tr("The keypad plays with Num Lock on; with Num Lock off the screen reader's desktop "
-                                "layout takes it. F1 has the details"));
+            Speak(Announcer::tr("With the screen reader's desktop layout the keypad is the screen reader's, Num "
+                                "Lock on or off: play on the digit keys above the letters. F1 has the details"));
     });
 
     // The look commands: function keys that type no character, so that no
@@ -562,11 +563,10 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     for (const Look& l : std::as_const(all)) {
         auto* act = new QAction(window);
         act->setObjectName(QString::fromLatin1(l.name));
-        act->setShortcut(QKeySequence(l.key));
-        act->setShortcutContext(Qt::WindowShortcut);
         if (l.say) connect(act, &QAction::triggered, this, l.say);
         else connect(act, &QAction::triggered, this, [this] { MoveCursor(CursorMove::ToTansy); });
         window->addAction(act);
+        m_lookKeys.append({l.key, act});
     }
     m_verbosity = Verbosity(std::clamp(LoadSpeechVerbosity(), 0, 2));
 
@@ -584,6 +584,17 @@ Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_gr
     }
     // The score's blue never changes; its description says it from the start.
     DescribeLook(window->findChild<QLabel*>(QStringLiteral("lblScore")), true);
+}
+
+bool Announcer::LookKey(const QKeyEvent& key)
+{
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    for (const auto& [combination, act] : std::as_const(m_lookKeys)) {
+        if (combination != pressed) continue;
+        act->trigger();
+        return true;
+    }
+    return false;
 }
 
 void Announcer::BeforeKey(int16_t code)

@@ -11,12 +11,14 @@
 // active.
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <utility>
 
 #include "engine/engine.h"
 #include "state/profiles.h"
@@ -80,6 +82,9 @@ QString StatusText(const TurnState& s);
 // "row 3, column 17" for a map position (counted from 1).
 QString PlaceText(Coord c);
 
+class QAction;
+class QKeyEvent;
+
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -95,6 +100,13 @@ public:
 
     // After a menu command: a new game, if it started one.
     void SayNewGame();
+
+    // A look command's key pressed in the main window: the command is done
+    // and true returned. The look keys come as key presses, as the game's
+    // own keys do, so that a screen reader is told of each (it stops
+    // speaking at a key press); as shortcuts they would be taken before it
+    // heard of them.
+    bool LookKey(const QKeyEvent& key);
 
     // The look commands.
     void SayWhere();
@@ -139,4 +151,5 @@ private:
     QString m_last;
     Coord m_cursor;
     Verbosity m_verbosity = Verbosity::Terse;
+    QList<std::pair<QKeyCombination, QAction*>> m_lookKeys;
 };

@@ -168,18 +168,50 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
-// What a window has just said: a notification inside the widget that
-// speaks. Its showing is the event a screen reader speaks without the focus
-// moving; its name is the text.
-class AnnouncementAccessible final : public QAccessibleInterface {
+// The status bar an announcement stands in, inside the widget that speaks:
+// a screen reader speaks a notification in a status bar by its text alone,
+// where any other notification starts with the word "notification" (Orca).
+// It has no text of its own and nothing but the announcement in it.
+class AnnouncementBarAccessible final : public QAccessibleInterface {
 public:
-    explicit AnnouncementAccessible(QWidget* owner) : m_owner(owner) {}
-    void SetText(const QString& text) { m_text = text; }
+    explicit AnnouncementBarAccessible(QWidget* owner) : m_owner(owner) {}
+    void SetNote(QAccessibleInterface* note) { m_note = note; }
 
     bool isValid() const override { return m_owner; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? m_note : nullptr; }
+    int childCount() const override { return m_note ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* iface) const override { return iface && iface == m_note ? 0 : -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+    QAccessibleInterface* m_note = nullptr;
+};
+
+// What a window has just said: a notification in the status bar above. Its
+// showing is the event a screen reader speaks without the focus moving; its
+// name is the text.
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    AnnouncementAccessible(QWidget* owner, QAccessibleInterface* bar) : m_owner(owner), m_bar(bar) {}
+    void SetText(const QString& text) { m_text = text; }
+
+    bool isValid() const override { return m_owner; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return m_owner ? m_bar : nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -196,6 +228,7 @@ public:
 
 private:
     QPointer<QWidget> m_owner;
+    QAccessibleInterface* m_bar;
     QString m_text;
 };
 
@@ -344,23 +377,61 @@ void NotifyCellChanged(MapGrid* grid, int row, int col)
     SendAccessibleEvent(&ev);
 }
 
-static AnnouncementAccessible* AnnouncementOf(QWidget* owner)
+// The announcements of one widget: its bar and a fresh notification for
+// each text. A screen reader reads a notification's name when it comes to
+// the event, which may be after the next text was made (two keys pressed
+// at once): each notification keeps its own text, and the one before the
+// newest is emptied, so a late reader says nothing for it and the newest
+// text is said once. Older ones are removed.
+class AnnouncementSlots final : public QObject {
+public:
+    explicit AnnouncementSlots(QWidget* owner) : QObject(owner), m_owner(owner), m_bar(new AnnouncementBarAccessible(owner))
+    {
+        m_barId = QAccessible::registerAccessibleInterface(m_bar);
+    }
+    ~AnnouncementSlots() override
+    {
+        for (QAccessible::Id id : {m_previous, m_current})
+            if (id) QAccessible::deleteAccessibleInterface(id);
+        QAccessible::deleteAccessibleInterface(m_barId);
+    }
+
+    AnnouncementAccessible* Next(const QString& text)
+    {
+        if (m_previous) QAccessible::deleteAccessibleInterface(m_previous);
+        m_previous = m_current;
+        if (m_previous) static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(m_previous))->SetText({});
+        auto* note = new AnnouncementAccessible(m_owner, m_bar);
+        note->SetText(text);
+        m_current = QAccessible::registerAccessibleInterface(note);
+        m_bar->SetNote(note);
+        m_owner->setProperty("ombrixAnnouncementId", m_current);
+        return note;
+    }
+
+private:
+    QWidget* m_owner;
+    AnnouncementBarAccessible* m_bar;
+    QAccessible::Id m_barId = 0;
+    QAccessible::Id m_previous = 0;
+    QAccessible::Id m_current = 0;
+};
+
+static AnnouncementSlots* SlotsOf(QWidget* owner)
 {
-    // One per widget, made the first time it speaks and kept with it.
-    const QVariant id = owner->property("ombrixAnnouncementId");
-    if (id.isValid()) return static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(id.toUInt()));
-    auto* iface = new AnnouncementAccessible(owner);
-    const QAccessible::Id newId = QAccessible::registerAccessibleInterface(iface);
-    owner->setProperty("ombrixAnnouncementId", newId);
-    QObject::connect(owner, &QObject::destroyed, [newId] { QAccessible::deleteAccessibleInterface(newId); });
-    return iface;
+    // Made the first time the widget speaks, and ended with it (a child of
+    // the widget, found again through the widget's property).
+    if (QObject* found = owner->property("ombrixAnnouncements").value<QObject*>())
+        return static_cast<AnnouncementSlots*>(found);
+    auto* made = new AnnouncementSlots(owner);
+    owner->setProperty("ombrixAnnouncements", QVariant::fromValue<QObject*>(made));
+    return made;
 }
 
 void Announce(QWidget* owner, const QString& text)
 {
     if (!owner || !AccessibilityOn()) return;
-    AnnouncementAccessible* note = AnnouncementOf(owner);
-    note->SetText(text);
+    AnnouncementAccessible* note = SlotsOf(owner)->Next(text);
     QAccessibleEvent ev(note, QAccessible::ObjectShow);
     SendAccessibleEvent(&ev);
 }

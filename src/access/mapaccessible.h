@@ -37,10 +37,11 @@ QString CellWord(CellPic pic);
 // Tells a screen reader that a cell's picture (its name) has changed.
 void NotifyCellChanged(MapGrid* grid, int row, int col);
 
-// Speaks text for the map: a notification inside the map shows with it,
-// the event a screen reader speaks without the focus moving (Qt 6.4 has no
-// announcement event, and its name and description change events carry
-// no text for the screen reader).
+// Speaks text for the map: a notification in a status bar inside the map
+// shows with it, the event a screen reader speaks without the focus moving
+// (Qt 6.4 has no announcement event, and its name and description change
+// events carry no text for the screen reader); in a status bar the
+// notification is spoken by its text alone, with no role word before it.
 void SetMapAnnouncement(MapGrid* grid, const QString& text);
 // The same for any other widget of the game (a window that speaks a
 // result, such as a name stored in the lists).

@@ -85,6 +85,14 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setOpenExternalLinks(false);
     m_browser->document()->setDocumentMargin(12);
+    // A table as wide as the page can be laid out one pixel wider than it,
+    // as the columns' widths are rounded; that pixel lies in the page's
+    // margin, and a scroll bar for it would only hide the last line. A page
+    // that is really wider than the window keeps its scroll bar.
+    QTextBrowser* browser = m_browser;
+    connect(browser->horizontalScrollBar(), &QScrollBar::rangeChanged, browser, [browser](int min, int max) {
+        browser->setHorizontalScrollBarPolicy(max - min <= 1 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    });
     // A caret that the arrow keys move line by line, so that a screen
     // reader reads the help as a document; H and Shift+H go to the next and
     // the previous heading.

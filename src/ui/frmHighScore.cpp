@@ -502,10 +502,10 @@ void frmHighScore::txtName_LostFocus(int16_t Index)
         // Said where it stays heard: the window the lists came from, which
         // outlives this one.
         if (AccessibilityOn()) {
+            const QString name = gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster;
             Announce(parentWidget() ? parentWidget() : this,
-                     tr("%1 stored in place %2")
-                         .arg(gHighScores[m_nShownType][m_nShownDiff][Index].szWebmaster)
-                         .arg(Index));
+                     name.trimmed().isEmpty() ? tr("Stored without a name in place %1").arg(Index)
+                                              : tr("%1 stored in place %2").arg(name).arg(Index));
         }
     }
 }

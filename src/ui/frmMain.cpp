@@ -562,6 +562,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         // screen reader's review cursor over the map; they are never the
         // game's, with or without a screen reader.
         if (ReviewKey(*static_cast<QKeyEvent*>(event))) return true;
+        // The screen reader's look keys (F7 to F10, F12, with Shift).
+        if (m_announcer->LookKey(*static_cast<QKeyEvent*>(event))) return true;
         const int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (code < 0) break;
         m_announcer->BeforeKey(static_cast<int16_t>(code));

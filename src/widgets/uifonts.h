@@ -50,8 +50,18 @@ struct FitText {
 // those give when that is larger, which is most often the size the strip is
 // then drawn at; and
 // a size is measured again only when the estimate cannot vouch for it.
-inline qreal FittedPointSize(const QList<FitText>& texts, qreal full = 9.75, qreal probe = 0)
+inline qreal FittedPointSize(const QList<FitText>& given, qreal full = 9.75, qreal probe = 0)
 {
+    // A text asked for twice (a caption and its design text alike, a
+    // difficulty name and its shown form) is measured once, against the
+    // narrower width.
+    QList<FitText> texts;
+    for (const FitText& t : given) {
+        auto same = std::find_if(texts.begin(), texts.end(),
+                                 [&t](const FitText& u) { return u.bold == t.bold && u.text == t.text; });
+        if (same == texts.end()) texts.append(t);
+        else same->widthPx = std::min(same->widthPx, t.widthPx);
+    }
     // Each text's width at the size it was last measured at.
     struct Measured {
         qreal at = 0;
