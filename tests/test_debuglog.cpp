@@ -148,6 +148,8 @@ void TestDebugLog::dateTimeInTheLogsCodePage_data()
     QTest::newRow("fa_IR") << QStringLiteral("fa_IR") << false;
     QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << true;
     QTest::newRow("ru_RU") << QStringLiteral("ru_RU") << true;
+    // Its time format begins with a day period Qt would write as the letter B.
+    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << false;
 }
 
 void TestDebugLog::dateTimeInTheLogsCodePage()

@@ -42,6 +42,17 @@ QString FormatDateTime(const QDateTime& when, const QLocale& locale)
         return loc.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                loc.toString(when.time(), QLocale::LongFormat);
     };
+    // Qt does not know the day period "B" that some locales' time formats
+    // begin with (Traditional Chinese: "Bh:mm:ss"), and writes the letter
+    // itself ("B6:15:58"); such a format is not used.
+    const QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    bool bQuoted = false;
+    bool bUnknownField = false;
+    for (QChar c : timeFormat) {
+        if (c == QLatin1Char('\'')) bQuoted = !bQuoted;
+        else if (!bQuoted && c == QLatin1Char('B')) bUnknownField = true;
+    }
+    if (bUnknownField) return text(QLocale::c());
     const QString local = text(locale);
     const bool bLatin1 = std::all_of(local.cbegin(), local.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
     return bLatin1 ? local : text(QLocale::c());
