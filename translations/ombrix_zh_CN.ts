@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>在屏幕阅读器的桌面布局下，不管 Num Lock 打开还是关闭，小键盘都归屏幕阅读器使用：请用字母键上方的数字键来玩。详见 F1</translation>
+        <translation>在屏幕阅读器的台式机布局下，不管 Num Lock 打开还是关闭，小键盘都归屏幕阅读器使用：请用字母键上方的数字键来玩。详见 F1</translation>
     </message>
 </context>
 <context>
