@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>스크린 리더의 데스크톱 배치에서는 Num Lock을 켜든 끄든 키패드를 스크린 리더가 씁니다. 글자 키 위의 숫자 키로 플레이하세요. 자세한 내용은 F1에서</translation>
+        <translation>스크린 리더의 데스크톱 배치에서는 Num Lock을 켜든 끄든 숫자 키패드를 스크린 리더가 씁니다. 글자 키 위의 숫자 키로 플레이하세요. 자세한 내용은 F1을 누르세요</translation>
     </message>
 </context>
 <context>
