@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>مع تخطيط سطح المكتب في قارئ الشاشة تكون لوحة الأرقام لقارئ الشاشة، سواء أكان Num Lock مفعّلًا أم معطّلًا: العبي بمفاتيح الأرقام التي فوق الحروف. التفاصيل في F1</translation>
+        <translation>مع تخطيط الحاسوب المكتبي في قارئ الشاشة تكون لوحة الأرقام لقارئ الشاشة، سواء أكان Num Lock مفعّلًا أم معطّلًا: العبي بمفاتيح الأرقام التي فوق الحروف. التفاصيل في F1</translation>
     </message>
 </context>
 <context>
