@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>בפריסת שולחן העבודה של קורא המסך, לוח המקשים המספרי שייך לקורא המסך, גם כש־Num Lock דולק וגם כשהוא כבוי: משחקים במקשי הספרות שמעל האותיות. פרטים ב־F1</translation>
+        <translation>בפריסה השולחנית של קורא המסך, לוח המקשים המספרי שייך לקורא המסך, גם כש־Num Lock דולק וגם כשהוא כבוי: משחקים במקשי הספרות שמעל האותיות. פרטים ב־F1</translation>
     </message>
 </context>
 <context>
