@@ -9,7 +9,7 @@ accessible table holds.
 Run it inside a desktop session with the AT-SPI bus (DISPLAY and the D-Bus
 session set), and for "speech" with Orca running and writing its debug log
 (--debug-file) line by line; --orca-log names that log (default
-$ORCA_DEBUG_LOG). tools/orca-session.sh makes such a session.
+$ORCA_SESSION_LOG, which tools/orca-session.sh sets).
 
 "speech" learns the site only from the SPEECH OUTPUT lines Orca adds to its
 debug log after each key: the game's announcement of the turn, the answers
@@ -43,8 +43,11 @@ PROFILES = {
     "larn": {"num": 4, "name": "Old School (larn)",
              "keys": {"7": "y", "8": "k", "9": "u", "4": "h", "6": "l", "1": "b", "2": "j", "3": "n",
                       "5": "period", "0": "slash", "+": "p"}},
+    # The Number Pad profile's codes typed on the top row: under Orca's
+    # desktop layout the keypad is Orca's flat review (Qt's key events never
+    # tell it that Num Lock is on), and the codes are the same.
     "numpad": {"num": 1, "name": "Number Pad (Default)",
-               "keys": dict({str(d): "KP_%d" % d for d in range(10)}, **{"+": "KP_Add"})},
+               "keys": dict({str(d): str(d) for d in range(10)}, **{"+": "plus"})},
 }
 
 LOOK_WHERE = re.compile(r"^row (\d+) column (\d+)")
@@ -522,7 +525,7 @@ def main():
     ap.add_argument("--games", type=int, default=10)
     ap.add_argument("--mode", choices=["speech", "tree", "both"], default="both")
     ap.add_argument("--seed", type=int, default=1000)
-    ap.add_argument("--orca-log", default=os.environ.get("ORCA_DEBUG_LOG", ""))
+    ap.add_argument("--orca-log", default=os.environ.get("ORCA_SESSION_LOG", ""))
     ap.add_argument("--spoken", default="orca-player-spoken.txt")
     ap.add_argument("--game", default=os.path.join(HERE, "..", "build", "ombrix-launcher"))
     ap.add_argument("--profile", choices=sorted(PROFILES), default="larn")
@@ -531,7 +534,7 @@ def main():
     args.game = os.path.abspath(args.game)
     modes = ["speech", "tree"] if args.mode == "both" else [args.mode]
     if "speech" in modes and not (args.orca_log and os.path.exists(args.orca_log)):
-        sys.exit("speech needs Orca's debug log: --orca-log FILE (or ORCA_DEBUG_LOG)")
+        sys.exit("speech needs Orca's debug log: --orca-log FILE (or ORCA_SESSION_LOG)")
     means = {}
     with open(args.spoken, "w") as spoken:
         for mode in modes:
