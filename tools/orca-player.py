@@ -418,19 +418,24 @@ class Player:
         showing is only the sign that the turn is over)."""
         self.keys.command(command)
         last = time.time()
+        unheard = 0
         while True:
             events = self.ears.events()
             if not events:
                 if time.time() - last > 8.0:
                     # Nothing heard for a long while: a box read before
                     # we listened, say. Enter closes it and is no command.
+                    # Silence after that too: the screen reader is gone.
+                    unheard += 1
+                    if unheard > 3:
+                        raise RuntimeError("nothing heard for %d s: is Orca still running?" % (8 * unheard))
                     self.fallbacks += 1
                     self.spoken.write("(nothing heard: Enter)\n")
                     self.keys.send("Return")
                     last = time.time()
                 time.sleep(0.005)
                 continue
-            last = time.time()
+            last, unheard = time.time(), 0
             for e in events:
                 if e[0] == "dialog":
                     self.box = (e[1], e[2])
