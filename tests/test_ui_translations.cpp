@@ -213,18 +213,26 @@ QString Boxes(const QFont& font, const QString& text)
         l.setLineWidth(1e6);
         layout.endLayout();
         // Every glyph is a real one (no .notdef), and the fonts laid out
-        // hold every letter of the line (a font engine that draws boxes of
-        // its own has no such font).
+        // hold every letter of the line. Where no font of the system has a
+        // script, Qt lays it out in an engine that draws boxes of its own:
+        // it claims every character, but it is no font file (it has no
+        // character map, and no family name to ask for).
         QList<QRawFont> fonts;
         for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const bool bFontFile = raw.isValid() && !raw.fontTable("cmap").isEmpty();
+            if (!bFontFile) {
+                missing += QStringLiteral("[no font] ");
+                continue;
+            }
             const QList<quint32> glyphs = run.glyphIndexes();
-            if (glyphs.contains(0u)) missing += QStringLiteral("[") + run.rawFont().familyName() + QStringLiteral("] ");
-            fonts << run.rawFont();
+            if (glyphs.contains(0u)) missing += QStringLiteral("[") + raw.familyName() + QStringLiteral("] ");
+            fonts << raw;
         }
         for (const QChar c : line) {
             if (c.isSpace() || c.category() == QChar::Other_Format || c.isMark()) continue;
             const bool held = std::any_of(fonts.cbegin(), fonts.cend(),
-                                          [c](const QRawFont& f) { return f.isValid() && f.supportsCharacter(c); });
+                                          [c](const QRawFont& f) { return f.supportsCharacter(c); });
             if (!held) {
                 missing += QStringLiteral("[U+%1] ").arg(c.unicode(), 4, 16, QLatin1Char('0'));
                 break;
@@ -233,6 +241,25 @@ QString Boxes(const QFont& font, const QString& text)
         if (!missing.isEmpty()) return missing + line;
     }
     return missing;
+}
+
+// The first and last columns of a widget's picture where its text is drawn:
+// the pixels unlike the top-left corner's (the background). (-1, -1) when
+// nothing is drawn.
+QPair<int, int> InkColumns(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    const QRgb back = img.pixel(0, 0);
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb p = img.pixel(x, y);
+            if (std::abs(qGray(p) - qGray(back)) < 60) continue;
+            if (first < 0) first = x;
+            last = x;
+            break;
+        }
+    return {first, last};
 }
 
 // A translation made for a test: the given (context, source, translation)
@@ -620,10 +647,12 @@ private slots:
 
         QRect englishScore, englishYes, englishNo;
         int englishStrip = 0;
+        int englishValueGap = 0;  // from the score value's label's left edge to its digits
         QImage englishMap;
         {
             UiFixture english;
             englishScore = english.Label(QStringLiteral("lblScoreT"))->geometry();
+            englishValueGap = InkColumns(english.Label(QStringLiteral("lblScore"))).first;
             englishStrip = english.Find<QWidget>(QStringLiteral("pctInfoBar"))->width();
             englishMap = english.window->Grid()->grab().toImage();
             frmMsgBox box(english.window, 11976, QStringLiteral("Play again?"), MsgButtons::YesNo, QStringLiteral("Play"));
@@ -641,6 +670,16 @@ private slots:
         QCOMPARE(f.Find<QWidget>(QStringLiteral("pctInfoBar"))->width(), englishStrip);
         QCOMPARE(scoreT->geometry(), QRect(englishStrip - englishScore.x() - englishScore.width(), englishScore.y(),
                                            englishScore.width(), englishScore.height()));
+        // A number has no direction of its own: the value stands beside
+        // its caption all the same, at the right of its label, as far from
+        // that edge as it is from the left one in English.
+        {
+            QLabel* value = f.Label(QStringLiteral("lblScore"));
+            const auto ink = InkColumns(value);
+            QVERIFY(ink.first >= 0);
+            QVERIFY2(qAbs(value->width() - 1 - ink.second - englishValueGap) <= 2,
+                     qPrintable(QStringLiteral("digits at %1..%2 of %3").arg(ink.first).arg(ink.second).arg(value->width())));
+        }
         // The map: left to right, row 1 column 1 at the top left, drawn
         // pixel for pixel as in English.
         MapGrid* grid = f.window->Grid();
@@ -659,6 +698,25 @@ private slots:
             QCOMPARE(no, QRect(w - englishNo.x() - englishNo.width(), englishNo.y(), englishNo.width(),
                                englishNo.height()));
         }
+        // A message that begins in Latin letters (the About box) reads
+        // from the right all the same: its first line, "Ombrix", ends at
+        // the label's right edge.
+        {
+            frmMsgBox box(f.window, 11976, QStringLiteral("Ombrix\n") + score + QLatin1Char(' ') + score + QLatin1Char(' ') + score,
+                          MsgButtons::Ok, QStringLiteral("Ombrix"));
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QLabel* mesg = box.findChild<QLabel*>(QStringLiteral("lblMesg"));
+            const int lineHeight = QFontMetrics(mesg->font()).height();
+            const QImage drawn = mesg->grab().toImage().copy(0, 0, mesg->width(), lineHeight);
+            const QRgb back = drawn.pixel(0, 0);
+            int last = -1;
+            for (int x = 0; x < drawn.width(); ++x)
+                for (int y = 0; y < drawn.height(); ++y)
+                    if (std::abs(qGray(drawn.pixel(x, y)) - qGray(back)) >= 60) last = x;
+            QVERIFY2(last >= mesg->width() - 3, qPrintable(QStringLiteral("\"Ombrix\" ends at %1 of %2").arg(last).arg(mesg->width())));
+            box.close();
+        }
         // The lists window: the panels and buttons on the left, the rows on
         // the right.
         {
@@ -668,6 +726,12 @@ private slots:
             const QWidget* panel = lists.findChild<QWidget*>(QStringLiteral("pctOptions_0"));
             const QWidget* row = lists.findChild<QWidget*>(QStringLiteral("pctSlot_1"));
             QVERIFY(panel->geometry().right() < row->geometry().left());
+            // A row's score stands at the row's far edge, now its left.
+            QLabel* rowScore = lists.findChild<QLabel*>(QStringLiteral("lblScore_1"));
+            const auto ink = InkColumns(rowScore);
+            QVERIFY(ink.first >= 0);
+            QVERIFY2(ink.first < rowScore->width() - 1 - ink.second,
+                     qPrintable(QStringLiteral("score at %1..%2 of %3").arg(ink.first).arg(ink.second).arg(rowScore->width())));
             lists.close();
         }
         // The Controls window: the keypad's boxes at their keypad places,

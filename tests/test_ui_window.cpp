@@ -22,6 +22,7 @@
 #include "widgets/mapgrid.h"
 #include "widgets/progbar.h"
 #include "widgets/twips.h"
+#include "widgets/uifonts.h"
 #include "widgets/windowstate.h"
 #include "ui_fixture.h"
 
@@ -192,6 +193,8 @@ private slots:
     void evenLinesAtEveryRatio_data();
     void evenLinesAtEveryRatio();
     void fullScreenFromMaximized();
+    void fittedSizeFitsWhenMeasured_data();
+    void fittedSizeFitsWhenMeasured();
 };
 
 void TestUiWindow::windowCanBeResizedAndMaximized()
@@ -751,4 +754,59 @@ void TestUiWindow::fullScreenFromMaximized()
 }
 
 QTEST_MAIN(TestUiWindow)
+void TestUiWindow::fittedSizeFitsWhenMeasured_data()
+{
+    // Texts in the scripts the strip is shown in, each given the width it
+    // takes at `at` points less `less` pixels, so that the size that fits
+    // lies just below `at`; `full` and `probe` as the strip asks for them
+    // (a full size off the quarter points is what a scaled window asks).
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<qreal>("at");
+    QTest::addColumn<qreal>("less");
+    QTest::addColumn<qreal>("full");
+    QTest::addColumn<qreal>("probe");
+    const QStringList latin{QStringLiteral("Reconnects:"), QStringLiteral("9999"), QStringLiteral("Nightmare")};
+    const QStringList cjk{QStringLiteral("重新连接："), QStringLiteral("噩梦"), QStringLiteral("最高分：")};
+    const QStringList arabic{QStringLiteral("إعادات الاتصال:"), QStringLiteral("كابوسي")};
+    const QStringList devanagari{QStringLiteral("पुनः कनेक्ट:"), QStringLiteral("दुःस्वप्न")};
+    for (const auto& [name, texts] : {std::pair{"latin", latin}, std::pair{"cjk", cjk},
+                                      std::pair{"arabic", arabic}, std::pair{"devanagari", devanagari}}) {
+        const QByteArray n(name);
+        QTest::newRow(n + " roomy") << texts << 9.75 << 0.0 << 9.75 << 9.0;
+        QTest::newRow(n + " tight at full") << texts << 9.75 << 0.5 << 9.75 << 9.0;
+        QTest::newRow(n + " tight below probe") << texts << 8.5 << 0.25 << 9.75 << 9.0;
+        // 8.75 points may be set at the same whole pixel size as 8.93.
+        QTest::newRow(n + " off the quarters") << texts << 8.93 << 0.5 << 8.93 << 0.0;
+        QTest::newRow(n + " scaled up") << texts << 14.0 << 0.5 << 14.6 << 0.0;
+    }
+}
+
+// The size found for the strip fits when every text is measured at it,
+// however few sizes were measured to find it.
+void TestUiWindow::fittedSizeFitsWhenMeasured()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(qreal, at);
+    QFETCH(qreal, less);
+    QFETCH(qreal, full);
+    QFETCH(qreal, probe);
+    QList<FitText> fit;
+    for (bool bold : {false, true}) {
+        const QFontMetricsF m(UiFont(bold, at));
+        for (const QString& t : texts) fit.append({t, bold, int(std::floor(m.horizontalAdvance(t) - less))});
+    }
+    const qreal size = FittedPointSize(fit, full, probe);
+    QVERIFY(size <= full);
+    const QFontMetricsF regular(UiFont(false, size));
+    const QFontMetricsF bold(UiFont(true, size));
+    for (const FitText& t : std::as_const(fit)) {
+        const qreal w = (t.bold ? bold : regular).horizontalAdvance(t.text);
+        QVERIFY2(w <= t.widthPx, qPrintable(QStringLiteral("%1 at %2 pt: %3 px in %4")
+                                                .arg(t.text).arg(size).arg(w).arg(t.widthPx)));
+    }
+    // Not needlessly small: a text only just too wide at `at` fits a
+    // little below it.
+    if (at <= full && less > 0) QVERIFY2(size >= at - 1.0, qPrintable(QString::number(size)));
+}
+
 #include "test_ui_window.moc"

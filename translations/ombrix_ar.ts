@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Site %1 hit</source>
-        <translation>اجتيز الموقع %1</translation>
+        <translation>طُهّر الموقع %1</translation>
     </message>
     <message>
         <source>Tansy died: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>sites hit %1</source>
-        <translation>المواقع المجتازة %1</translation>
+        <translation>المواقع المطهّرة %1</translation>
     </message>
     <message>
         <source>no reconnect left</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>site %1 hit</source>
-        <translation>اجتيز الموقع %1</translation>
+        <translation>طُهّر الموقع %1</translation>
     </message>
     <message>
         <source>dead, %1</source>
@@ -903,7 +903,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>%1: %2, sites hit %3, score %4</source>
-        <translation>%1: %2، المواقع المجتازة %3، النتيجة %4</translation>
+        <translation>%1: %2، المواقع المطهّرة %3، النتيجة %4</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
@@ -942,7 +942,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Number of sites already hit</source>
-        <translation>عدد المواقع المجتازة حتى الآن</translation>
+        <translation>عدد المواقع المطهّرة حتى الآن</translation>
     </message>
     <message>
         <source>Number of remaining reconnects</source>
@@ -966,7 +966,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Sites Hit:</source>
-        <translation>المواقع المجتازة:</translation>
+        <translation>المواقع المطهّرة:</translation>
     </message>
     <message>
         <source>Reconnects:</source>
@@ -1201,7 +1201,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <name>frmMsgBox</name>
     <message>
         <source>Site Hit</source>
-        <translation>اجتياز موقع</translation>
+        <translation>تطهير موقع</translation>
     </message>
     <message>
         <source>Player Died</source>
@@ -1353,7 +1353,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Amazing!  You hit the site without having to link!</source>
-        <translation>مذهل!  اجتزتِ الموقع دون أن تحتاجي إلى أي رابط!</translation>
+        <translation>مذهل!  طهّرتِ الموقع دون أن تحتاجي إلى أي رابط!</translation>
     </message>
     <message>
         <source>This is unheard of!  You have earned an extra reconnect but you already have the maximum number of reconnects!</source>
@@ -1601,7 +1601,7 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     </message>
     <message>
         <source>Congradulations!  You have eluded the viruses and hit site number %1!</source>
-        <translation>تهانينا!  أفلتِّ من الفيروسات واجتزتِ الموقع رقم %1!</translation>
+        <translation>تهانينا!  أفلتِّ من الفيروسات وطهّرتِ الموقع رقم %1!</translation>
     </message>
     <message numerus="yes">
         <source>Life program re-initialized. You now have %n reconnects remaining. Get ready to try again!</source>
@@ -1621,12 +1621,12 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message numerus="yes">
         <source>Good job!  You hit the site making only %n moves!</source>
         <translation>
-            <numerusform>عمل رائع!  اجتزتِ الموقع دون أي حركة!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركة واحدة (%n) فقط!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بحركتين (%n) فقط!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركات فقط!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
-            <numerusform>عمل رائع!  اجتزتِ الموقع بـ%n حركة فقط!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع دون أي حركة!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع بحركة واحدة (%n) فقط!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع بحركتين (%n) فقط!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع بـ%n حركات فقط!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع بـ%n حركة فقط!</numerusform>
+            <numerusform>عمل رائع!  طهّرتِ الموقع بـ%n حركة فقط!</numerusform>
         </translation>
     </message>
     <message>
@@ -1660,12 +1660,12 @@ Ombrix لعبة أدوار تُلعب بلوحة المفاتيح: قودي ال
     <message numerus="yes">
         <source>Would you like to abandon your current game and start a new one with %n sites already hit?</source>
         <translation>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة دون أي موقع مجتاز؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد (%n) مجتاز مسبقًا؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين (%n) مجتازين مسبقًا؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n مواقع مجتازة مسبقًا؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقعًا مجتازًا مسبقًا؟</numerusform>
-            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقع مجتاز مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة دون أي موقع مطهّر؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقع واحد (%n) مطهّر مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بموقعين (%n) مطهّرين مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n مواقع مطهّرة مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقعًا مطهّرًا مسبقًا؟</numerusform>
+            <numerusform>هل تودّين التخلي عن لعبتك الحالية وبدء لعبة جديدة بـ%n موقع مطهّر مسبقًا؟</numerusform>
         </translation>
     </message>
     <message>

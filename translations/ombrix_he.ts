@@ -1146,7 +1146,7 @@ F1 במשחק פותח את העזרה המלאה; ראו גם ombrix(6).
     </message>
     <message>
         <source>&amp;Normal (24 x 14)</source>
-        <translation>&amp;רגיל (24 x 14)</translation>
+        <translation>&amp;רגיל (&#x200e;24 x 14)</translation>
     </message>
     <message>
         <source>&amp;Large (# x #)</source>

@@ -19,6 +19,7 @@
 
 #include "host/language.h"
 #include "widgets/dialogframe.h"
+#include "widgets/twips.h"
 #include "access/mapaccessible.h"
 
 #include "trace/tracelog.h"
@@ -124,7 +125,7 @@ void frmHighScore::BuildControls()
         lblScore[i] = new QLabel(pctSlot[i]);
         SetIndex(lblScore[i], "lblScore", i);
         lblScore[i]->setFixedWidth(kScoreWidth);
-        lblScore[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblScore[i]->setAlignment(AlignForDirection(Qt::AlignRight | Qt::AlignVCenter, layoutDirection()));
 
         if (i == 0) {
             pctSlot[0]->setFrameShape(QFrame::NoFrame);
@@ -143,11 +144,12 @@ void frmHighScore::BuildControls()
             lblSlotNum[i] = new QLabel(QString::number(i) + QLatin1Char(':'), pctSlot[i]);
             SetIndex(lblSlotNum[i], "lblSlotNum", i);
             lblSlotNum[i]->setFixedWidth(kSlotNumWidth);
-            lblSlotNum[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            lblSlotNum[i]->setAlignment(AlignForDirection(Qt::AlignRight | Qt::AlignVCenter, layoutDirection()));
             txtName[i] = new QLineEdit(QStringLiteral("Name") + QString::number(i), pctSlot[i]);
             SetIndex(txtName[i], "txtName", i);
             txtName[i]->setFixedWidth(kNameWidth);
             txtName[i]->setFrame(false);
+            txtName[i]->setAlignment(AlignForDirection(Qt::AlignLeft | Qt::AlignVCenter, layoutDirection()));
             txtName[i]->setToolTip(tr("Enter player name"));
             txtName[i]->setCursor(Qt::ArrowCursor);
             txtName[i]->installEventFilter(this);

@@ -136,7 +136,7 @@ QLabel* frmMain::MakeLabel(const char* name, int left, int top, int width, int h
     Place(l, QRectF(left, top, width, height));
     l->setFont(UiFont(bold));
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(align | Qt::AlignTop);
+    l->setAlignment(AlignForDirection(align | Qt::AlignTop, layoutDirection()));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, kStripGrey);

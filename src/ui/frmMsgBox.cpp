@@ -103,7 +103,12 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szText, 
     m_lblMesg->setFont(font);
     m_lblMesg->setTextFormat(Qt::PlainText);
     m_lblMesg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblMesg->setText(text);
+    // A label reads its text in the direction of its first letter. Right to
+    // left, a message that begins in Latin letters (the About box's
+    // "Ombrix") is still read from the right, every line of it, as the
+    // box's other messages are: a right-to-left mark leads it.
+    const bool bLatinFirst = layoutDirection() == Qt::RightToLeft && !text.isRightToLeft();
+    m_lblMesg->setText(bLatinFirst ? QChar(0x200F) + text : text);
 
     m_lblTitleTest = new QLabel(this);
     m_lblTitleTest->setObjectName(QStringLiteral("lblTitleTest"));

@@ -41,3 +41,19 @@ inline QRect ForDirection(const QRect& rect, int parentWidth, Qt::LayoutDirectio
     if (direction != Qt::RightToLeft) return rect;
     return QRect(parentWidth - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
 }
+
+// A label's or a text box's alignment as it stands in a window of that
+// direction. A plain text is aligned by the direction of its own first
+// letter, so a number, a name or a line that begins in Latin letters would
+// keep its left-to-right side in a mirrored window, away from the caption
+// or the edge it belongs to. Right to left the alignment is therefore made
+// absolute and mirrored (left becomes right); left to right it stays as it
+// is.
+inline Qt::Alignment AlignForDirection(Qt::Alignment align, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft || (align & Qt::AlignAbsolute)) return align;
+    Qt::Alignment horizontal = align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+    if (horizontal == Qt::AlignRight) horizontal = Qt::AlignLeft;
+    else if (horizontal == Qt::AlignLeft || horizontal == Qt::Alignment()) horizontal = Qt::AlignRight;
+    return (align & Qt::AlignVertical_Mask) | horizontal | Qt::AlignAbsolute;
+}
