@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>Mit seiner Desktop-Belegung nimmt der Screenreader den Ziffernblock für sich, ob die Num-Taste eingeschaltet ist oder nicht: Spiele mit den Zifferntasten über den Buchstaben. Näheres unter F1</translation>
+        <translation>Mit seiner Desktop-Belegung behält der Screenreader den Ziffernblock für sich, ob die Num-Taste eingeschaltet ist oder nicht: Spiele mit den Zifferntasten über den Buchstaben. Näheres unter F1</translation>
     </message>
 </context>
 <context>

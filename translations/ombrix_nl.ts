@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>Met de bureaubladindeling houdt de schermlezer het numerieke toetsenblok voor zichzelf, met Num Lock aan of uit: speel met de cijfertoetsen boven de letters. Meer onder F1</translation>
+        <translation>Met de bureaubladindeling houdt de schermlezer het numerieke toetsenblok voor zichzelf, met Num Lock aan of uit: speel met de cijfertoetsen boven de letters. Meer uitleg onder F1</translation>
     </message>
 </context>
 <context>
