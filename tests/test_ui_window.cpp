@@ -19,6 +19,7 @@
 #include "state/profiles.h"
 #include "ui/appsetup.h"
 #include "widgets/cellpictures.h"
+#include "widgets/framestyle.h"
 #include "widgets/mapgrid.h"
 #include "widgets/progbar.h"
 #include "widgets/twips.h"
@@ -195,6 +196,8 @@ private slots:
     void fullScreenFromMaximized();
     void fittedSizeFitsWhenMeasured_data();
     void fittedSizeFitsWhenMeasured();
+    void framesKeepEveryEdge_data();
+    void framesKeepEveryEdge();
 };
 
 void TestUiWindow::windowCanBeResizedAndMaximized()
@@ -807,6 +810,63 @@ void TestUiWindow::fittedSizeFitsWhenMeasured()
     // Not needlessly small: a text only just too wide at `at` fits a
     // little below it.
     if (at <= full && less > 0) QVERIFY2(size >= at - 1.0, qPrintable(QString::number(size)));
+}
+
+void TestUiWindow::framesKeepEveryEdge_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char* name : {"desktop", "desktop125", "desktop150", "desktop175", "desktop200", "desktop250"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A panel drawn by the game's style shows all four edges wherever it stands,
+// also where it starts between two device pixels (at 150% every odd logical
+// pixel); at a whole ratio it is drawn exactly as the plain style draws it.
+void TestUiWindow::framesKeepEveryEdge()
+{
+    QFETCH(QString, screen);
+    QScreen* s = ScreenNamed(screen);
+    QVERIFY2(s, "the window tests run on the screens of tests/support/screens.json");
+    const qreal dpr = s->devicePixelRatio();
+    CrispFrameStyle crisp;
+    for (int pos = 4; pos <= 7; ++pos) {
+        QImage drawn[2];
+        for (int styled = 0; styled < 2; ++styled) {
+            QWidget parent;
+            parent.setGeometry(QRect(s->availableGeometry().topLeft() + QPoint(40, 40), QSize(80, 60)));
+            auto* panel = new QFrame(&parent);
+            panel->setFrameShape(QFrame::StyledPanel);
+            panel->setGeometry(pos, pos, 40, 20);
+            if (styled) panel->setStyle(&crisp);
+            parent.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&parent));
+            QCOMPARE(parent.devicePixelRatioF(), dpr);
+            drawn[styled] = parent.grab().toImage();
+        }
+        if (dpr == std::floor(dpr)) QCOMPARE(drawn[1], drawn[0]);
+        // Each edge: the device rows or columns where the panel's border
+        // lies hold a line along most of its length.
+        const QImage& img = drawn[1];
+        const QRgb back = img.pixel(0, 0);
+        auto inkAt = [&](int x, int y) { return std::abs(qGray(img.pixel(x, y)) - qGray(back)) >= 20; };
+        const int x0 = int(std::floor(pos * dpr)), x1 = int(std::ceil((pos + 40) * dpr)) - 1;
+        const int y0 = int(std::floor(pos * dpr)), y1 = int(std::ceil((pos + 20) * dpr)) - 1;
+        auto edge = [&](bool horizontal, int at) {
+            int best = 0;
+            for (int d = -1; d <= 1; ++d) {
+                int n = 0;
+                const int from = horizontal ? x0 + 3 : y0 + 3, to = horizontal ? x1 - 3 : y1 - 3;
+                for (int i = from; i <= to; ++i) n += horizontal ? inkAt(i, at + d) : inkAt(at + d, i);
+                best = std::max(best, n * 100 / (to - from + 1));
+            }
+            return best;
+        };
+        const QString where = QStringLiteral("at %1 on %2").arg(pos).arg(screen);
+        QVERIFY2(edge(true, y0 + 1) >= 90, qPrintable(QStringLiteral("top edge missing ") + where));
+        QVERIFY2(edge(false, x0 + 1) >= 90, qPrintable(QStringLiteral("left edge missing ") + where));
+        QVERIFY2(edge(true, y1 - 1) >= 90, qPrintable(QStringLiteral("bottom edge missing ") + where));
+        QVERIFY2(edge(false, x1 - 1) >= 90, qPrintable(QStringLiteral("right edge missing ") + where));
+    }
 }
 
 #include "test_ui_window.moc"

@@ -10,6 +10,7 @@
 #include "host/folderlock.h"
 #include "platform/version.h"
 #include "screen/seam.h"
+#include "widgets/framestyle.h"
 #include "ui/frmMsgBox.h"
 
 namespace {
@@ -62,6 +63,7 @@ void SetUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("ombrix"));
     QApplication::setWindowIcon(QIcon(new WindowIconEngine));
     QApplication::setQuitOnLastWindowClosed(false);
+    UseCrispFrames();
 }
 
 bool TakeFolderLockOrTell(FolderLock& lock)
