@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>स्क्रीन रीडर के डेस्कटॉप लेआउट में न्यूमेरिक कीपैड स्क्रीन रीडर के पास रहता है, Num Lock चालू हो या बंद: अक्षरों के ऊपर वाली अंक कुंजियों से खेलें। ब्योरा F1 में</translation>
+        <translation>स्क्रीन रीडर के डेस्कटॉप लेआउट में न्यूमेरिक कीपैड स्क्रीन रीडर के पास रहता है, Num Lock चालू हो या बंद: अक्षरों के ऊपर वाली अंक कुंजियों से खेलें। ब्योरा F1 में है</translation>
     </message>
 </context>
 <context>
@@ -923,7 +923,7 @@ Qt के अपने विकल्प, जैसे -platform, भी स्
     </message>
     <message>
         <source>Stored without a name in place %1</source>
-        <translation>बिना नाम के स्थान %1 पर सहेजा गया</translation>
+        <translation>स्थान %1 पर बिना नाम के सहेजा गया</translation>
     </message>
 </context>
 <context>

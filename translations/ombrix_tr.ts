@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>With the screen reader&apos;s desktop layout the keypad is the screen reader&apos;s, Num Lock on or off: play on the digit keys above the letters. F1 has the details</source>
-        <translation>Ekran okuyucunun masaüstü düzeninde sayısal tuş takımını, Num Lock açık olsun kapalı olsun, ekran okuyucu kullanır: harflerin üstündeki rakam tuşlarıyla oyna. Ayrıntılar F1&apos;de</translation>
+        <translation>Ekran okuyucunun masaüstü düzeninde sayısal tuş takımı, Num Lock açık olsun kapalı olsun, ekran okuyucuya aittir: harflerin üstündeki rakam tuşlarıyla oyna. Ayrıntılar F1&apos;de</translation>
     </message>
 </context>
 <context>
