@@ -4,9 +4,9 @@ utterance for, and the rule it plays by."""
 import importlib.util, os, sys, tempfile, unittest
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "orca-player.py")
-spec = importlib.util.spec_from_file_location("orca_player", TOOL)
-player = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(player)
+found = importlib.util.spec_from_file_location("orca_player", TOOL)
+player = importlib.util.module_from_spec(found)
+found.loader.exec_module(player)
 
 # Lines as Orca 43 writes them: a box's text over three lines, a key's echo,
 # a phrase with a list of voices, and the debug lines in between.
