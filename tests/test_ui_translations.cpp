@@ -244,25 +244,6 @@ QString Boxes(const QFont& font, const QString& text)
     return missing;
 }
 
-// The first and last columns of a widget's picture where its text is drawn:
-// the pixels unlike the top-left corner's (the background). (-1, -1) when
-// nothing is drawn.
-QPair<int, int> InkColumns(QWidget* w)
-{
-    const QImage img = w->grab().toImage();
-    const QRgb back = img.pixel(0, 0);
-    int first = -1, last = -1;
-    for (int x = 0; x < img.width(); ++x)
-        for (int y = 0; y < img.height(); ++y) {
-            const QRgb p = img.pixel(x, y);
-            if (std::abs(qGray(p) - qGray(back)) < 60) continue;
-            if (first < 0) first = x;
-            last = x;
-            break;
-        }
-    return {first, last};
-}
-
 // The runs of columns of a widget's picture where its text is drawn, left
 // to right, as (first, last) pairs: one run a glyph where glyphs stand
 // apart.
@@ -279,6 +260,16 @@ QList<QPair<int, int>> InkRuns(QWidget* w)
         else runs.append({x, x});
     }
     return runs;
+}
+
+// The first and last columns of a widget's picture where its text is drawn:
+// the pixels unlike the top-left corner's (the background). (-1, -1) when
+// nothing is drawn.
+QPair<int, int> InkColumns(QWidget* w)
+{
+    const QList<QPair<int, int>> runs = InkRuns(w);
+    if (runs.isEmpty()) return {-1, -1};
+    return {runs.first().first, runs.last().second};
 }
 
 // A translation made for a test: the given (context, source, translation)

@@ -1,8 +1,9 @@
 // The spoken side of the game for a screen reader: after every command one
 // short announcement of what happened, and the look commands (F7 to F10)
 // that describe the site on demand. Both reach the screen reader as a
-// change of the focused map's accessible description, which Orca speaks
-// without the player moving the focus.
+// notification shown in a status bar of the map's (Announce in
+// mapaccessible), which Orca speaks by its text alone without the player
+// moving the focus.
 //
 // The announcement is derived in the window layer alone: the game state is
 // taken before the key reaches the dispatcher, at every message box the

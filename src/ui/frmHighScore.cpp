@@ -142,10 +142,9 @@ void frmHighScore::BuildControls()
         } else {
             pctSlot[i]->setFrameShape(QFrame::StyledPanel);
             // Right to left a place reads number first, then the colon on its
-            // left, as a caption does: a right-to-left mark leads the digits,
-            // which have no direction of their own.
-            const QString place = QString::number(i) + QLatin1Char(':');
-            lblSlotNum[i] = new QLabel(layoutDirection() == Qt::RightToLeft ? QChar(0x200F) + place : place, pctSlot[i]);
+            // left, as a caption does.
+            lblSlotNum[i] = new QLabel(ReadInDirection(QString::number(i) + QLatin1Char(':'), layoutDirection()),
+                                       pctSlot[i]);
             SetIndex(lblSlotNum[i], "lblSlotNum", i);
             lblSlotNum[i]->setFixedWidth(kSlotNumWidth);
             lblSlotNum[i]->setAlignment(AlignForDirection(Qt::AlignRight | Qt::AlignVCenter, layoutDirection()));

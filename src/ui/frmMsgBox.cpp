@@ -107,8 +107,7 @@ frmMsgBox::frmMsgBox(QWidget* owner, double mainWidthTw, const QString& szText, 
     // left, a message that begins in Latin letters (the About box's
     // "Ombrix") is still read from the right, every line of it, as the
     // box's other messages are: a right-to-left mark leads it.
-    const bool bLatinFirst = layoutDirection() == Qt::RightToLeft && !text.isRightToLeft();
-    m_lblMesg->setText(bLatinFirst ? QChar(0x200F) + text : text);
+    m_lblMesg->setText(ReadInDirection(text, layoutDirection()));
 
     m_lblTitleTest = new QLabel(this);
     m_lblTitleTest->setObjectName(QStringLiteral("lblTitleTest"));

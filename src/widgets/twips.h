@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QRectF>
+#include <QString>
 #include <Qt>
 #include <cmath>
 
@@ -49,6 +50,16 @@ inline QRect ForDirection(const QRect& rect, int parentWidth, Qt::LayoutDirectio
 // or the edge it belongs to. Right to left the alignment is therefore made
 // absolute and mirrored (left becomes right); left to right it stays as it
 // is.
+// A plain text as it reads in a window of that direction: right to left, a
+// text that does not begin in a right-to-left script (a number, a name, a
+// Latin word) is led by a right-to-left mark, so that it too reads from the
+// right, its punctuation on the left; left to right it stays as it is.
+inline QString ReadInDirection(const QString& text, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft || text.isRightToLeft()) return text;
+    return QChar(0x200F) + text;
+}
+
 inline Qt::Alignment AlignForDirection(Qt::Alignment align, Qt::LayoutDirection direction)
 {
     if (direction != Qt::RightToLeft || (align & Qt::AlignAbsolute)) return align;
