@@ -15,7 +15,7 @@ LOG_HEAD = """\
 05:36:41.130000 - SPEECH DISPATCHER: Speaking '<speak>Map.</speak>'
                   ORCA rate 5.0, pitch 5.0, volume 5.0, language en, punctuation: NONE
 05:36:45.368457 - SPEECH OUTPUT: 'left shift ' {'established': False}
-05:36:45.396429 - SPEECH OUTPUT: 'notification 3 viruses: 4 down; 6 down 3 right; 13 left.'{'established': False}
+05:36:45.396429 - SPEECH OUTPUT: '3 viruses: 4 down; 6 down 3 right; 13 left.'{'established': False}
 03:17:21.355226 - SPEECH OUTPUT: 'Player Died dialog Poor little suicidal mouse! Lucky, lucky virus!
                   Soul file irre"""
 LOG_TAIL = """trievable! Game Over!'{'established': False}
@@ -36,7 +36,7 @@ class OrcaLogTest(unittest.TestCase):
             # The box's text is cut in the middle of its second line: it is
             # not an utterance until its end has been written.
             self.assertEqual(log.lines(), ["Map.", "left shift",
-                                           "notification 3 viruses: 4 down; 6 down 3 right; 13 left."])
+                                           "3 viruses: 4 down; 6 down 3 right; 13 left."])
             with open(path, "a") as f:
                 f.write(LOG_TAIL)
             self.assertEqual(log.lines(), [
@@ -51,9 +51,10 @@ class OrcaLogTest(unittest.TestCase):
 class ClassifyTest(unittest.TestCase):
     def test_events(self):
         cases = [
-            ("turn", "notification right, crash 1 left, +30 near 2 up 3 left.",
+            ("turn", "right, crash 1 left, +30 near 2 up 3 left.",
              ("note", "right, crash 1 left, +30 near 2 up 3 left")),
-            ("look", "notification row 4 column 20 near 1 up 1 left.", ("note", "row 4 column 20 near 1 up 1 left")),
+            ("look", "row 4 column 20 near 1 up 1 left.", ("note", "row 4 column 20 near 1 up 1 left")),
+            ("stored", "Stored without a name in place 1.", ("note", "Stored without a name in place 1")),
             ("box", "Site Hit dialog Congradulations! You have eluded the viruses and hit site number 1!",
              ("dialog", "Site Hit", "Congradulations! You have eluded the viruses and hit site number 1!")),
             ("question", "Play again? dialog Would you like to play another game?",
@@ -62,10 +63,28 @@ class ClassifyTest(unittest.TestCase):
             ("button", "Yes push button.", ("button", "Yes")),
             ("name entry", "Your name for place 3 text.", ("name", 3)),
             ("echo", "left shift", ("other", "left shift")),
+            ("the frame", "Ombrix frame.", ("other", "Ombrix frame.")),
+            ("the map", "Map.", ("other", "Map.")),
+            ("the table", "table with 14 rows 24 columns.", ("other", "table with 14 rows 24 columns.")),
         ]
         for label, utterance, event in cases:
             with self.subTest(label):
                 self.assertEqual(player.classify(utterance), event)
+
+
+class DescriptionTest(unittest.TestCase):
+    def test_control_descriptions_are_not_the_games(self):
+        # The name entry and the Done button are read with their
+        # descriptions; the game's own texts around them stay its notes,
+        # also when the description arrives in a later read of the log.
+        ears = player.SpeechEars.__new__(player.SpeechEars)
+        ears.spoken, ears.last = open(os.devnull, "w"), None
+        got = ears.take(["Your name for place 1 text.",
+                         "You made the list: type your name, then press Enter and Done.",
+                         "Webmaster Lists dialog", "Tansy stored in place 1.", "Done push button."])
+        got += ears.take(["Return to game.", "right near 2 up."])
+        ears.spoken.close()
+        self.assertEqual([e[0] for e in got], ["name", "other", "dialog", "note", "button", "other", "note"])
 
 
 class SpeechListTest(unittest.TestCase):

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include "debuglog/debuglog.h"
@@ -56,6 +57,26 @@ QList<QAccessible::Id> NoteIds()
     for (const Recorded& r : std::as_const(gEvents))
         if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) ids << r.id;
     return ids;
+}
+
+// The quiet step after a return from a box, recorded among the events: the
+// owner's role, the descendant's id.
+void RecordQuiet(QAccessibleInterface* owner, QAccessibleInterface* descendant)
+{
+    gEvents.append({QAccessible::ActiveDescendantChanged, owner->role(), owner->text(QAccessible::Name),
+                    QAccessible::uniqueId(descendant)});
+}
+
+// What reached the screen reader, in order: "quiet" for the quiet step,
+// the text of each notification shown.
+QStringList Told()
+{
+    QStringList told;
+    for (const Recorded& r : std::as_const(gEvents)) {
+        if (r.type == QAccessible::ActiveDescendantChanged) told << QStringLiteral("quiet");
+        else if (r.type == QAccessible::ObjectShow && r.role == QAccessible::Notification) told << r.name;
+    }
+    return told;
 }
 
 // The texts the map spoke since the last clear: the notifications shown.
@@ -150,11 +171,13 @@ private slots:
     {
         gEvents.clear();
         QAccessible::installUpdateHandler(&Record);
+        SetActiveDescendantSink(&RecordQuiet);
         QAccessible::setActive(true);
     }
     void cleanup()
     {
         QAccessible::setActive(false);
+        SetActiveDescendantSink(nullptr);
         QAccessible::installUpdateHandler(nullptr);
     }
 
@@ -171,6 +194,9 @@ private slots:
     void announcementFromStates();
     void announcementStandsInAStatusBar();
     void lateReaderFindsOnlyTheNewestText();
+    void returnFromABoxIsQuiet();
+    void quietStepAroundOtherWindows_data();
+    void quietStepAroundOtherWindows();
     void lookKeys();
     void lookKeysLeaveTraceUnchanged();
     void lookKeysArriveAsKeyPresses();
@@ -572,6 +598,107 @@ void TestUiAccessibility::lateReaderFindsOnlyTheNewestText()
     QVERIFY(QAccessible::accessibleInterface(ids[1])->text(QAccessible::Name).isEmpty());
     QCOMPARE(QAccessible::accessibleInterface(ids[2])->text(QAccessible::Name), Spoken()[2]);
     QCOMPARE(f.window->Speech()->LastSpoken(), Spoken()[2]);
+}
+
+// Back in the main window from a box, the screen reader would read the
+// window and the map again: the map's point of regard moves first to a
+// place in it that says nothing, then the turn's text follows.
+void TestUiAccessibility::returnFromABoxIsQuiet()
+{
+    UiFixture f;
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    f.Place(MakePos(5, 5), Pos({{3, 4}, {3, 6}}));
+    // Each box takes the keyboard and, closed, gives it back to the main
+    // window, as an X11 window manager does before the turn ends (the
+    // offscreen platform leaves no window active after a box: that part of
+    // the platform's report is made here).
+    auto titles = std::make_shared<QStringList>();
+    const ModalAction ok = [&f](QWidget* box) {
+        QCOMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+        Press(QStringLiteral("cmdOK"))(box);
+        emit qGuiApp->focusWindowChanged(f.window->windowHandle());
+    };
+    RunModals({ok, ok, ok}, titles);
+    gEvents.clear();
+    Key(f, '5');
+    QCOMPARE(titles->size(), 3);
+    QCoreApplication::processEvents();
+    // Between two boxes the main window may hold the keyboard long enough
+    // for a quiet step of its own; the turn's text comes once, last, right
+    // after one.
+    const QStringList told = Told();
+    QVERIFY2(told.size() >= 2 && told.size() <= 4, qPrintable(told.join(" | ")));
+    QCOMPARE(told.mid(0, told.size() - 1), QStringList(told.size() - 1, QStringLiteral("quiet")));
+    QVERIFY2(told.last().startsWith(QStringLiteral("Paused")), qPrintable(told.last()));
+
+    // From the map to the quiet place: two fillers with no text, the outer
+    // one in the map, each found from its parent.
+    const Recorded quiet = *std::find_if(gEvents.cbegin(), gEvents.cend(), [](const Recorded& r) {
+        return r.type == QAccessible::ActiveDescendantChanged;
+    });
+    QCOMPARE(quiet.role, QAccessible::Table);
+    QAccessibleInterface* inner = QAccessible::accessibleInterface(quiet.id);
+    QCOMPARE(inner, QuietPlace(f.window->Grid()));
+    QAccessibleInterface* outer = inner->parent();
+    QVERIFY(outer);
+    for (QAccessibleInterface* place : {inner, outer}) {
+        QCOMPARE(place->role(), QAccessible::Client);
+        QVERIFY(place->text(QAccessible::Name).isEmpty());
+    }
+    QCOMPARE(outer->indexOfChild(inner), 0);
+    QCOMPARE(outer->child(0), inner);
+    QCOMPARE(outer->parent()->object(), f.window->Grid());
+
+    // A turn without a box says its text alone.
+    gEvents.clear();
+    Key(f, '5');
+    QCoreApplication::processEvents();
+    QCOMPARE(Told().size(), 1);
+    QVERIFY(Told()[0] != QLatin1String("quiet"));
+}
+
+// The focus between windows, as the platform reports it: "own" a window of
+// the game's, "main" the main window, "menu" a popup, "away" another
+// program; "say" the map speaking "x". The quiet step is sent once the main
+// window is back from a window of the game's, before what it says; a text
+// said while the box still had the focus is said again after it.
+void TestUiAccessibility::quietStepAroundOtherWindows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("back from a box") << QStringList{"own", "main", "say"} << QStringList{"quiet", "x"};
+    QTest::newRow("said before the focus came back") << QStringList{"own", "say", "main"}
+                                                     << QStringList{"x", "quiet", "x"};
+    QTest::newRow("box to box to main") << QStringList{"own", "own", "main", "say"} << QStringList{"quiet", "x"};
+    QTest::newRow("a menu") << QStringList{"menu", "main", "say"} << QStringList{"x"};
+    QTest::newRow("another program") << QStringList{"own", "away", "main", "say"} << QStringList{"x"};
+    QTest::newRow("once only") << QStringList{"own", "main", "say", "say"} << QStringList{"quiet", "x", "x"};
+}
+
+void TestUiAccessibility::quietStepAroundOtherWindows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+
+    UiFixture f;
+    f.window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+    QWindow own;
+    QWindow menu;
+    menu.setFlags(Qt::Popup);
+    QCoreApplication::processEvents();
+    gEvents.clear();
+    for (const QString& step : steps) {
+        if (step == QLatin1String("say")) f.window->Speech()->Speak(QStringLiteral("x"));
+        else if (step == QLatin1String("own")) emit qGuiApp->focusWindowChanged(&own);
+        else if (step == QLatin1String("menu")) emit qGuiApp->focusWindowChanged(&menu);
+        else if (step == QLatin1String("away")) emit qGuiApp->focusWindowChanged(nullptr);
+        else emit qGuiApp->focusWindowChanged(f.window->windowHandle());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Told(), told);
 }
 
 void TestUiAccessibility::lookKeys()

@@ -227,11 +227,13 @@ class OrcaLog:
         return out
 
 
+# What Orca says of the window itself rather than of the game: the frame and
+# the map table as the focus reaches them, and its own start.
+ORCA_OWN = re.compile(r"^(.+ frame|Map|table with \d+ rows \d+ columns|Screen reader on)\.$")
+
+
 def classify(utterance):
     """What an utterance of Orca's is, as an event."""
-    if utterance.startswith("notification "):
-        text = utterance[len("notification "):].rstrip(".")
-        return ("note", text)
     m = re.match(r"^Your name for place (\d+)", utterance)
     if m:
         return ("name", int(m.group(1)))
@@ -241,6 +243,10 @@ def classify(utterance):
     m = re.match(r"^(\w+) push button", utterance)
     if m:
         return ("button", m.group(1))
+    # The game's announcements are said by their text alone, and Orca ends
+    # each with a full stop; a key's echo has none.
+    if utterance.endswith(".") and not ORCA_OWN.match(utterance):
+        return ("note", utterance[:-1])
     return ("other", utterance)
 
 
@@ -248,12 +254,22 @@ class SpeechEars:
     def __init__(self, log_path, spoken):
         self.log = OrcaLog(log_path)
         self.spoken = spoken
+        self.last = None
 
     def events(self):
+        return self.take(self.log.lines())
+
+    def take(self, utterances):
         out = []
-        for u in self.log.lines():
+        for u in utterances:
             self.spoken.write(u + "\n")
-            out.append(classify(u))
+            e = classify(u)
+            # A control's description comes straight after the control
+            # ("Done push button." "Return to game."): not the game's.
+            if e[0] == "note" and self.last in ("button", "name"):
+                e = ("other", u)
+            self.last = e[0]
+            out.append(e)
         return out
 
 

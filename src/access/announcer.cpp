@@ -2,11 +2,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -516,9 +518,10 @@ QString StatusText(const TurnState& s)
 
 // ---- The announcer ----
 
-Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_grid(grid)
+Announcer::Announcer(QMainWindow* window, MapGrid* grid) : QObject(window), m_window(window), m_grid(grid)
 {
     InstallAccessibleInterfaces();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Announcer::FocusWindowChanged);
     // The map holds the keyboard focus, so that what it says is what the
     // screen reader presents; keys reach the game through the window.
     grid->setFocusPolicy(Qt::StrongFocus);
@@ -756,10 +759,51 @@ void Announcer::Speak(const QString& text)
 {
     if (!m_grid || !AccessibilityOn()) return;
     m_last = text;
-    // The description holds the last announcement; its change event is
-    // what the screen reader speaks for the focused map. The same text
-    // twice is a change too.
+    // Said while a box of the turn may still hold the focus: said again
+    // once the main window has it back, after the quiet step, which would
+    // cut it short.
+    if (m_bInOwnWindow) m_bSpokeAway = true;
+    QuietIfPending();
+    // A fresh notification for every text, the same text twice too.
     SetMapAnnouncement(m_grid, text);
+}
+
+void Announcer::FocusWindowChanged(QWindow* w)
+{
+    if (!m_window) return;
+    if (!w) {
+        // Another program has the keyboard: coming back from it, the screen
+        // reader's reading of the window is the player's bearings. (A quiet
+        // step already due still goes; the screen reader ignores it while
+        // the map has no focus.)
+        m_bInOwnWindow = m_bSpokeAway = false;
+        return;
+    }
+    // A menu takes nothing from the main window.
+    if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
+    if (w != m_window->windowHandle()) {
+        // The next box of a turn: the return is not yet complete.
+        m_bInOwnWindow = true;
+        m_bQuietPending = false;
+        return;
+    }
+    if (!m_bInOwnWindow) return;
+    m_bInOwnWindow = false;
+    m_bQuietPending = true;
+    // After Qt has told the screen reader of the window and the focus.
+    QTimer::singleShot(0, this, &Announcer::QuietIfPending);
+}
+
+void Announcer::QuietIfPending()
+{
+    if (!m_bQuietPending) return;
+    m_bQuietPending = false;
+    if (!m_grid || !AccessibilityOn()) return;
+    QuietReturn(m_grid);
+    if (m_bSpokeAway) {
+        m_bSpokeAway = false;
+        SetMapAnnouncement(m_grid, m_last);
+    }
 }
 
 void Announcer::DescribeLook(QLabel* label, bool bAlways)

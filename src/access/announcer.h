@@ -28,6 +28,7 @@
 class MapGrid;
 class QLabel;
 class QMainWindow;
+class QWindow;
 
 // The part of the game state an announcement is made from.
 struct TurnState {
@@ -138,7 +139,17 @@ public:
     static void DescribeLook(QLabel* label, bool bAlways = false);
 
 private:
+    // The focus has gone to another window (w) or come back to the main one.
+    void FocusWindowChanged(QWindow* w);
+    // Back from one of the game's own windows: keeps the screen reader from
+    // reading the window and the map again, once, before anything is said.
+    void QuietIfPending();
+
+    QPointer<QMainWindow> m_window;
     QPointer<MapGrid> m_grid;
+    bool m_bInOwnWindow = false;
+    bool m_bQuietPending = false;
+    bool m_bSpokeAway = false;
     int m_depth = 0;
     bool m_bTurn = false;
     int16_t m_code = 0;

@@ -2,6 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QHash>
 #include <QPointer>
 #include <QTextEdit>
@@ -232,6 +237,66 @@ private:
     QString m_text;
 };
 
+// A place in a widget that says nothing: a filler with no name, inside a
+// second filler. A screen reader presents neither (fillers are layout), and
+// the outer one is there because Orca keeps on speaking when the new point
+// of regard is a direct child of the focused object (it takes that for a
+// managed child renamed in place) and stops only for a deeper one.
+class QuietAccessible final : public QAccessibleInterface {
+public:
+    QuietAccessible(QWidget* owner, QuietAccessible* outer) : m_owner(owner), m_outer(outer) {}
+    void SetInner(QAccessibleInterface* inner) { m_inner = inner; }
+
+    bool isValid() const override { return m_owner; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        if (!m_owner) return nullptr;
+        return m_outer ? static_cast<QAccessibleInterface*>(m_outer) : QAccessible::queryAccessibleInterface(m_owner);
+    }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? m_inner : nullptr; }
+    int childCount() const override { return m_inner ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* iface) const override { return iface && iface == m_inner ? 0 : -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Client; }  // AT-SPI: filler
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_owner;
+    QuietAccessible* m_outer;
+    QAccessibleInterface* m_inner = nullptr;
+};
+
+// The object path Qt's AT-SPI bridge gives an interface.
+QString AtSpiPath(QAccessibleInterface* iface)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+}
+
+// object:active-descendant-changed, sent on the bridge's own connection to
+// the accessibility bus (Qt keeps it under the name "a11y"), so that the
+// screen reader finds both objects in the game's tree. Without a screen
+// reader's bus it does nothing.
+void SendActiveDescendantOnBus(QAccessibleInterface* owner, QAccessibleInterface* descendant)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) return;
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << bus.baseService() << QDBusObjectPath(AtSpiPath(descendant));
+    reference.endStructure();
+    QDBusMessage signal = QDBusMessage::createSignal(AtSpiPath(owner), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("ActiveDescendantChanged"));
+    signal << QString() << 0 << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(reference)))
+           << QVariantMap();
+    bus.send(signal);
+}
+
+ActiveDescendantSink gActiveDescendantSink = nullptr;
+
 QString BandOfBar(const ProgBar* bar)
 {
     const QColor c = bar->BarColor();
@@ -449,4 +514,55 @@ void SetMapAnnouncement(MapGrid* grid, const QString& text)
 QString MapAnnouncement(MapGrid* grid)
 {
     return grid ? grid->property(kAnnouncementProperty).toString() : QString();
+}
+
+namespace {
+// The quiet place of one widget, made the first time and ended with it.
+class QuietPlaceOwner final : public QObject {
+public:
+    explicit QuietPlaceOwner(QWidget* owner) : QObject(owner)
+    {
+        auto* outer = new QuietAccessible(owner, nullptr);
+        m_inner = new QuietAccessible(owner, outer);
+        outer->SetInner(m_inner);
+        m_outerId = QAccessible::registerAccessibleInterface(outer);
+        m_innerId = QAccessible::registerAccessibleInterface(m_inner);
+    }
+    ~QuietPlaceOwner() override
+    {
+        QAccessible::deleteAccessibleInterface(m_innerId);
+        QAccessible::deleteAccessibleInterface(m_outerId);
+    }
+    QAccessibleInterface* Inner() const { return m_inner; }
+
+private:
+    QuietAccessible* m_inner;
+    QAccessible::Id m_outerId = 0;
+    QAccessible::Id m_innerId = 0;
+};
+} // namespace
+
+QAccessibleInterface* QuietPlace(MapGrid* grid)
+{
+    if (!grid) return nullptr;
+    if (QObject* found = grid->property("ombrixQuietPlace").value<QObject*>())
+        return static_cast<QuietPlaceOwner*>(found)->Inner();
+    auto* made = new QuietPlaceOwner(grid);
+    grid->setProperty("ombrixQuietPlace", QVariant::fromValue<QObject*>(made));
+    return made->Inner();
+}
+
+void QuietReturn(MapGrid* grid)
+{
+    if (!grid || !AccessibilityOn()) return;
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* quiet = QuietPlace(grid);
+    if (!map || !quiet) return;
+    if (gActiveDescendantSink) gActiveDescendantSink(map, quiet);
+    else SendActiveDescendantOnBus(map, quiet);
+}
+
+void SetActiveDescendantSink(ActiveDescendantSink sink)
+{
+    gActiveDescendantSink = sink;
 }

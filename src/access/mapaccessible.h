@@ -14,6 +14,7 @@
 
 class MapGrid;
 class QAccessibleEvent;
+class QAccessibleInterface;
 class QWidget;
 
 // Installs the interfaces' factory; once per program, later calls do
@@ -48,3 +49,22 @@ void SetMapAnnouncement(MapGrid* grid, const QString& text);
 void Announce(QWidget* owner, const QString& text);
 // The last text spoken for the map.
 QString MapAnnouncement(MapGrid* grid);
+
+// Back in the main window from one of the game's own windows (a box, the
+// lists, the help), a screen reader starts over as if the player came from
+// another program: the window, then the focused map with its size ("Ombrix
+// frame. Map. table with 14 rows 24 columns."), some four seconds before
+// the turn's own text. QuietReturn moves the reader's point of regard from
+// the map to a place inside it that says nothing: the reader stops what it
+// has begun to say and says nothing for the place. Send it when the map
+// has the focus again and before anything it is to speak; while the map has
+// no focus the screen reader ignores it.
+void QuietReturn(MapGrid* grid);
+// The place QuietReturn moves to (for tests), made the first time.
+QAccessibleInterface* QuietPlace(MapGrid* grid);
+
+// Where the active descendant's change goes: the AT-SPI bus, Qt's own
+// bridge leaving the event out; or, given here, a function (for tests).
+// nullptr puts the bus back.
+using ActiveDescendantSink = void (*)(QAccessibleInterface* owner, QAccessibleInterface* descendant);
+void SetActiveDescendantSink(ActiveDescendantSink sink);
