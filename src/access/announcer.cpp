@@ -763,7 +763,6 @@ void Announcer::Speak(const QString& text)
     // once the main window has it back, after the quiet step, which would
     // cut it short.
     if (m_bInOwnWindow) m_bSpokeAway = true;
-    QuietIfPending();
     // A fresh notification for every text, the same text twice too.
     SetMapAnnouncement(m_grid, text);
 }
@@ -773,31 +772,22 @@ void Announcer::FocusWindowChanged(QWindow* w)
     if (!m_window) return;
     if (!w) {
         // Another program has the keyboard: coming back from it, the screen
-        // reader's reading of the window is the player's bearings. (A quiet
-        // step already due still goes; the screen reader ignores it while
-        // the map has no focus.)
+        // reader's reading of the window is the player's bearings.
         m_bInOwnWindow = m_bSpokeAway = false;
         return;
     }
     // A menu takes nothing from the main window.
     if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
     if (w != m_window->windowHandle()) {
-        // The next box of a turn: the return is not yet complete.
         m_bInOwnWindow = true;
-        m_bQuietPending = false;
         return;
     }
     if (!m_bInOwnWindow) return;
     m_bInOwnWindow = false;
-    m_bQuietPending = true;
-    // After Qt has told the screen reader of the window and the focus.
-    QTimer::singleShot(0, this, &Announcer::QuietIfPending);
-}
-
-void Announcer::QuietIfPending()
-{
-    if (!m_bQuietPending) return;
-    m_bQuietPending = false;
+    // Qt has told the screen reader of the window's activation and the
+    // map's focus by now (the focus window's change is the last of it), and
+    // nothing the map says after the box has gone out yet, unless the turn
+    // spoke while the box still had the keyboard.
     if (!m_grid || !AccessibilityOn()) return;
     QuietReturn(m_grid);
     if (m_bSpokeAway) {

@@ -139,16 +139,14 @@ public:
     static void DescribeLook(QLabel* label, bool bAlways = false);
 
 private:
-    // The focus has gone to another window (w) or come back to the main one.
+    // The focus has gone to another window (w) or come back to the main
+    // one; back from one of the game's own windows, the screen reader is
+    // kept from reading the window and the map again (QuietReturn).
     void FocusWindowChanged(QWindow* w);
-    // Back from one of the game's own windows: keeps the screen reader from
-    // reading the window and the map again, once, before anything is said.
-    void QuietIfPending();
 
     QPointer<QMainWindow> m_window;
     QPointer<MapGrid> m_grid;
     bool m_bInOwnWindow = false;
-    bool m_bQuietPending = false;
     bool m_bSpokeAway = false;
     int m_depth = 0;
     bool m_bTurn = false;
