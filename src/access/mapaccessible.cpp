@@ -173,39 +173,48 @@ private:
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
-// The status bar an announcement stands in, inside the widget that speaks:
-// a screen reader speaks a notification in a status bar by its text alone,
-// where any other notification starts with the word "notification" (Orca).
-// It has no text of its own and nothing but the announcement in it.
-class AnnouncementBarAccessible final : public QAccessibleInterface {
+// An object of a widget's that is no widget: no text, no place on the
+// screen, at most one child, its parent the widget's interface or another
+// such object. The status bar an announcement stands in is one, and so are
+// the two fillers of the quiet place (QuietReturn).
+class HolderAccessible final : public QAccessibleInterface {
 public:
-    explicit AnnouncementBarAccessible(QWidget* owner) : m_owner(owner) {}
-    void SetNote(QAccessibleInterface* note) { m_note = note; }
+    HolderAccessible(QWidget* owner, QAccessible::Role role, QAccessibleInterface* parent = nullptr)
+        : m_owner(owner), m_role(role), m_parent(parent)
+    {
+    }
+    void SetChild(QAccessibleInterface* child) { m_child = child; }
 
     bool isValid() const override { return m_owner; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? m_note : nullptr; }
-    int childCount() const override { return m_note ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* iface) const override { return iface && iface == m_note ? 0 : -1; }
+    QAccessibleInterface* parent() const override
+    {
+        if (!m_owner) return nullptr;
+        return m_parent ? m_parent : QAccessible::queryAccessibleInterface(m_owner);
+    }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? m_child : nullptr; }
+    int childCount() const override { return m_child ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* iface) const override { return iface && iface == m_child ? 0 : -1; }
     void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::Role role() const override { return m_role; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.readOnly = true;
+        s.readOnly = m_role == QAccessible::StatusBar;
         return s;
     }
 
 private:
     QPointer<QWidget> m_owner;
-    QAccessibleInterface* m_note = nullptr;
+    QAccessible::Role m_role;
+    QAccessibleInterface* m_parent;
+    QAccessibleInterface* m_child = nullptr;
 };
 
-// What a window has just said: a notification in the status bar above. Its
+// What a window has just said: a notification in the widget's status bar. Its
 // showing is the event a screen reader speaks without the focus moving; its
 // name is the text.
 class AnnouncementAccessible final : public QAccessibleInterface {
@@ -235,39 +244,6 @@ private:
     QPointer<QWidget> m_owner;
     QAccessibleInterface* m_bar;
     QString m_text;
-};
-
-// A place in a widget that says nothing: a filler with no name, inside a
-// second filler. A screen reader presents neither (fillers are layout), and
-// the outer one is there because Orca keeps on speaking when the new point
-// of regard is a direct child of the focused object (it takes that for a
-// managed child renamed in place) and stops only for a deeper one.
-class QuietAccessible final : public QAccessibleInterface {
-public:
-    QuietAccessible(QWidget* owner, QuietAccessible* outer) : m_owner(owner), m_outer(outer) {}
-    void SetInner(QAccessibleInterface* inner) { m_inner = inner; }
-
-    bool isValid() const override { return m_owner; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        if (!m_owner) return nullptr;
-        return m_outer ? static_cast<QAccessibleInterface*>(m_outer) : QAccessible::queryAccessibleInterface(m_owner);
-    }
-    QAccessibleInterface* child(int index) const override { return index == 0 ? m_inner : nullptr; }
-    int childCount() const override { return m_inner ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* iface) const override { return iface && iface == m_inner ? 0 : -1; }
-    void setText(QAccessible::Text, const QString&) override {}
-    QString text(QAccessible::Text) const override { return {}; }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Client; }  // AT-SPI: filler
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<QWidget> m_owner;
-    QuietAccessible* m_outer;
-    QAccessibleInterface* m_inner = nullptr;
 };
 
 // The object path Qt's AT-SPI bridge gives an interface.
@@ -450,7 +426,11 @@ void NotifyCellChanged(MapGrid* grid, int row, int col)
 // text is said once. Older ones are removed.
 class AnnouncementSlots final : public QObject {
 public:
-    explicit AnnouncementSlots(QWidget* owner) : QObject(owner), m_owner(owner), m_bar(new AnnouncementBarAccessible(owner))
+    // A screen reader speaks a notification in a status bar by its text
+    // alone, where any other notification starts with the word
+    // "notification" (Orca); the bar has no text of its own.
+    explicit AnnouncementSlots(QWidget* owner)
+        : QObject(owner), m_owner(owner), m_bar(new HolderAccessible(owner, QAccessible::StatusBar))
     {
         m_barId = QAccessible::registerAccessibleInterface(m_bar);
     }
@@ -469,14 +449,14 @@ public:
         auto* note = new AnnouncementAccessible(m_owner, m_bar);
         note->SetText(text);
         m_current = QAccessible::registerAccessibleInterface(note);
-        m_bar->SetNote(note);
+        m_bar->SetChild(note);
         m_owner->setProperty("ombrixAnnouncementId", m_current);
         return note;
     }
 
 private:
     QWidget* m_owner;
-    AnnouncementBarAccessible* m_bar;
+    HolderAccessible* m_bar;
     QAccessible::Id m_barId = 0;
     QAccessible::Id m_previous = 0;
     QAccessible::Id m_current = 0;
@@ -517,14 +497,19 @@ QString MapAnnouncement(MapGrid* grid)
 }
 
 namespace {
-// The quiet place of one widget, made the first time and ended with it.
+// The quiet place of one widget, made the first time and ended with it: a
+// filler with no name inside a second filler. A screen reader presents
+// neither (fillers are layout), and the outer one is there because Orca
+// keeps on speaking when the new point of regard is a direct child of the
+// focused object (it takes that for a managed child renamed in place) and
+// stops only for a deeper one.
 class QuietPlaceOwner final : public QObject {
 public:
     explicit QuietPlaceOwner(QWidget* owner) : QObject(owner)
     {
-        auto* outer = new QuietAccessible(owner, nullptr);
-        m_inner = new QuietAccessible(owner, outer);
-        outer->SetInner(m_inner);
+        auto* outer = new HolderAccessible(owner, QAccessible::Client);  // AT-SPI: filler
+        m_inner = new HolderAccessible(owner, QAccessible::Client, outer);
+        outer->SetChild(m_inner);
         m_outerId = QAccessible::registerAccessibleInterface(outer);
         m_innerId = QAccessible::registerAccessibleInterface(m_inner);
     }
@@ -536,7 +521,7 @@ public:
     QAccessibleInterface* Inner() const { return m_inner; }
 
 private:
-    QuietAccessible* m_inner;
+    HolderAccessible* m_inner;
     QAccessible::Id m_outerId = 0;
     QAccessible::Id m_innerId = 0;
 };
