@@ -756,7 +756,6 @@ void TestUiWindow::fullScreenFromMaximized()
     QTRY_COMPARE(second.window->geometry(), QRect(60, 50, 1000, 700));
 }
 
-QTEST_MAIN(TestUiWindow)
 void TestUiWindow::fittedSizeFitsWhenMeasured_data()
 {
     // Texts in the scripts the strip is shown in, each given the width it
@@ -869,4 +868,5 @@ void TestUiWindow::framesKeepEveryEdge()
     }
 }
 
+QTEST_MAIN(TestUiWindow)
 #include "test_ui_window.moc"

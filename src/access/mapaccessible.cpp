@@ -462,21 +462,21 @@ private:
     QAccessible::Id m_current = 0;
 };
 
-static AnnouncementSlots* SlotsOf(QWidget* owner)
+// The one T of a widget, made the first time it is asked for and ended with
+// the widget (a child of it, found again through the widget's property).
+template <class T>
+static T* OneFor(QWidget* owner, const char* property)
 {
-    // Made the first time the widget speaks, and ended with it (a child of
-    // the widget, found again through the widget's property).
-    if (QObject* found = owner->property("ombrixAnnouncements").value<QObject*>())
-        return static_cast<AnnouncementSlots*>(found);
-    auto* made = new AnnouncementSlots(owner);
-    owner->setProperty("ombrixAnnouncements", QVariant::fromValue<QObject*>(made));
+    if (QObject* found = owner->property(property).value<QObject*>()) return static_cast<T*>(found);
+    auto* made = new T(owner);
+    owner->setProperty(property, QVariant::fromValue<QObject*>(made));
     return made;
 }
 
 void Announce(QWidget* owner, const QString& text)
 {
     if (!owner || !AccessibilityOn()) return;
-    AnnouncementAccessible* note = SlotsOf(owner)->Next(text);
+    AnnouncementAccessible* note = OneFor<AnnouncementSlots>(owner, "ombrixAnnouncements")->Next(text);
     QAccessibleEvent ev(note, QAccessible::ObjectShow);
     SendAccessibleEvent(&ev);
 }
@@ -497,8 +497,7 @@ QString MapAnnouncement(MapGrid* grid)
 }
 
 namespace {
-// The quiet place of one widget, made the first time and ended with it: a
-// filler with no name inside a second filler. A screen reader presents
+// The quiet place of one widget: a filler with no name inside a second filler. A screen reader presents
 // neither (fillers are layout), and the outer one is there because Orca
 // keeps on speaking when the new point of regard is a direct child of the
 // focused object (it takes that for a managed child renamed in place) and
@@ -529,12 +528,7 @@ private:
 
 QAccessibleInterface* QuietPlace(MapGrid* grid)
 {
-    if (!grid) return nullptr;
-    if (QObject* found = grid->property("ombrixQuietPlace").value<QObject*>())
-        return static_cast<QuietPlaceOwner*>(found)->Inner();
-    auto* made = new QuietPlaceOwner(grid);
-    grid->setProperty("ombrixQuietPlace", QVariant::fromValue<QObject*>(made));
-    return made->Inner();
+    return grid ? OneFor<QuietPlaceOwner>(grid, "ombrixQuietPlace")->Inner() : nullptr;
 }
 
 void QuietReturn(MapGrid* grid)

@@ -50,6 +50,15 @@ inline QRect ForDirection(const QRect& rect, int parentWidth, Qt::LayoutDirectio
 // or the edge it belongs to. Right to left the alignment is therefore made
 // absolute and mirrored (left becomes right); left to right it stays as it
 // is.
+inline Qt::Alignment AlignForDirection(Qt::Alignment align, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft || (align & Qt::AlignAbsolute)) return align;
+    Qt::Alignment horizontal = align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+    if (horizontal == Qt::AlignRight) horizontal = Qt::AlignLeft;
+    else if (horizontal == Qt::AlignLeft || horizontal == Qt::Alignment()) horizontal = Qt::AlignRight;
+    return (align & Qt::AlignVertical_Mask) | horizontal | Qt::AlignAbsolute;
+}
+
 // A plain text as it reads in a window of that direction: right to left, a
 // text that does not begin in a right-to-left script (a number, a name, a
 // Latin word) is led by a right-to-left mark, so that it too reads from the
@@ -58,13 +67,4 @@ inline QString ReadInDirection(const QString& text, Qt::LayoutDirection directio
 {
     if (direction != Qt::RightToLeft || text.isRightToLeft()) return text;
     return QChar(0x200F) + text;
-}
-
-inline Qt::Alignment AlignForDirection(Qt::Alignment align, Qt::LayoutDirection direction)
-{
-    if (direction != Qt::RightToLeft || (align & Qt::AlignAbsolute)) return align;
-    Qt::Alignment horizontal = align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
-    if (horizontal == Qt::AlignRight) horizontal = Qt::AlignLeft;
-    else if (horizontal == Qt::AlignLeft || horizontal == Qt::Alignment()) horizontal = Qt::AlignRight;
-    return (align & Qt::AlignVertical_Mask) | horizontal | Qt::AlignAbsolute;
 }

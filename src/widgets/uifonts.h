@@ -48,8 +48,8 @@ struct FitText {
 // measured first, at `probe` points (best a size that is loaded anyway: at
 // start-up the system font's, which the menus use), the others at the size
 // those give when that is larger, which is most often the size the strip is
-// then drawn at; and
-// a size is measured again only when the estimate cannot vouch for it.
+// then drawn at; and a size is measured again only when the estimate cannot
+// vouch for it.
 inline qreal FittedPointSize(const QList<FitText>& given, qreal full = 9.75, qreal probe = 0)
 {
     // A text asked for twice (a caption and its design text alike, a
